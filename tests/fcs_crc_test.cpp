@@ -1,0 +1,116 @@
+// Tests of the CRC module: published values, the FCS residue, and agreement with oracles.
+#include <zlib.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "crc32_reference.hpp"
+#include "fcs_crc.hpp"
+
+namespace {
+
+using bytes = std::vector<std::uint8_t>;
+
+const bytes sample_frame{0xFF, 0xDE, 0xAD, 0xBE, 0xEF, 0x00, 0x01, 0x02, 0x03,
+                         0x04, 0x05, 0x06, 0x01, 0x02, 0xAA, 0x01, 0x02, 0x03};
+
+bytes concat(bytes head, const bytes& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// The FCS as it follows the frame on the wire: least significant byte first.
+bytes wire_bytes(std::uint32_t fcs) {
+    return {static_cast<std::uint8_t>(fcs), static_cast<std::uint8_t>(fcs >> 8),
+            static_cast<std::uint8_t>(fcs >> 16), static_cast<std::uint8_t>(fcs >> 24)};
+}
+
+bytes random_bytes(std::mt19937& generator, std::size_t count) {
+    bytes result(count);
+    for (auto& byte : result) {
+        byte = static_cast<std::uint8_t>(generator());
+    }
+    return result;
+}
+
+std::uint32_t zlib_crc32(std::span<const std::uint8_t> input) {
+    return static_cast<std::uint32_t>(
+        crc32(0L, input.data(), static_cast<uInt>(input.size())));
+}
+
+// Checks one input against both oracles, and that it leaves the fixed residue once
+// its own FCS is appended in wire order.
+void expect_standard_crc32(const bytes& input) {
+    const std::uint32_t fcs = fcs_compute(input);
+    EXPECT_EQ(fcs, crc32_by_definition(input));
+    EXPECT_EQ(fcs, zlib_crc32(input));
+    EXPECT_EQ(fcs_compute(concat(input, wire_bytes(fcs))), 0x2144DF1Cu);
+}
+
+TEST(FcsCompute, KnownValues) {
+    const struct {
+        const char* name;
+        bytes input;
+        std::uint32_t fcs;
+    } cases[] = {
+        {"empty input", {}, 0x00000000u},
+        {"check string 123456789", {'1', '2', '3', '4', '5', '6', '7', '8', '9'}, 0xCBF43926u},
+        {"single byte FF", {0xFF}, 0xFF000000u},
+        {"single byte 00", {0x00}, 0xD202EF8Du},
+        {"sample frame", sample_frame, 0x54AC9BBDu},
+        {"sample frame and its FCS in wire order", concat(sample_frame, {0xBD, 0x9B, 0xAC, 0x54}),
+         0x2144DF1Cu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fcs_compute(c.input), c.fcs);
+    }
+}
+
+TEST(FcsCompute, FcsAppendedMostSignificantFirstLeavesNoResidue) {
+    EXPECT_NE(fcs_compute(concat(sample_frame, {0x54, 0xAC, 0x9B, 0xBD})), 0x2144DF1Cu);
+}
+
+TEST(FcsCompute, EveryOneByteInputMatchesOracles) {
+    for (unsigned value = 0; value < 256; ++value) {
+        SCOPED_TRACE(value);
+        expect_standard_crc32({static_cast<std::uint8_t>(value)});
+    }
+}
+
+TEST(FcsCompute, EveryTwoByteInputMatchesOracles) {
+    for (unsigned value = 0; value < 65536; ++value) {
+        const bytes input{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+        const std::uint32_t fcs = fcs_compute(input);
+        ASSERT_EQ(fcs, crc32_by_definition(input)) << "input " << value;
+        ASSERT_EQ(fcs, zlib_crc32(input)) << "input " << value;
+    }
+}
+
+TEST(FcsCompute, RandomInputsOfManyLengthsMatchOracles) {
+    std::mt19937 generator(20261221u);
+    for (std::size_t length = 0; length <= 4096; length += 1 + length / 8) {
+        SCOPED_TRACE(length);
+        expect_standard_crc32(random_bytes(generator, length));
+    }
+}
+
+TEST(FcsUpdate, EverySplitPointGivesTheWholeFcs) {
+    std::mt19937 generator(1518u);
+    for (const std::size_t length : {1u, 18u, 257u}) {
+        const bytes input = random_bytes(generator, length);
+        const std::span<const std::uint8_t> whole{input};
+        const std::uint32_t expected = fcs_compute(whole);
+        for (std::size_t split = 0; split <= length; ++split) {
+            ASSERT_EQ(fcs_update(fcs_compute(whole.first(split)), whole.subspan(split)), expected)
+                << "length " << length << ", split at " << split;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// run_fcs: fork and exec of the program under test, with its streams wired as asked.
+#include "run_fcs.hpp"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+std::string program_path() {
+    const char* path = std::getenv("FCS_PROGRAM");
+    if (path == nullptr || *path == '\0') {
+        throw std::runtime_error("FCS_PROGRAM must name the fcs program under test");
+    }
+    return path;
+}
+
+std::array<int, 2> make_pipe() {
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        fail("pipe2");
+    }
+    return ends;
+}
+
+int open_device(const char* path, int flags) {
+    const int fd = open(path, flags | O_CLOEXEC);
+    if (fd < 0) {
+        fail(path);
+    }
+    return fd;
+}
+
+// An input descriptor for the child, or -1 for a closed standard input.
+int open_input(stream kind) {
+    switch (kind) {
+        case stream::pipe: {
+            const auto ends = make_pipe();
+            close(ends[1]);
+            return ends[0];
+        }
+        case stream::dev_null: return open_device("/dev/null", O_RDONLY);
+        case stream::dev_full: return open_device("/dev/full", O_RDONLY);
+        case stream::closed: return -1;
+    }
+    return -1;
+}
+
+// In the child: puts `from` on `target`, or closes `target` when `from` is -1.
+void place(int from, int target) {
+    if (from < 0) {
+        close(target);
+    } else if (dup2(from, target) < 0) {
+        _exit(126);
+    }
+}
+
+void close_if_open(int fd) {
+    if (fd >= 0) {
+        close(fd);
+    }
+}
+
+}  // namespace
+
+pid_t spawn_fcs(const launch& how, int output_fd, int error_fd) {
+    const std::string path = program_path();
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const auto& argument : how.arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    char* no_variables[] = {nullptr};
+    char** envp = how.empty_environment ? no_variables : environ;
+
+    const int input_fd = open_input(how.input);
+    const pid_t child = fork();
+    if (child < 0) {
+        fail("fork");
+    }
+    if (child == 0) {
+        // Only async-signal-safe calls from here to exec.
+        struct sigaction action {};
+        action.sa_handler = how.ignore_sigpipe ? SIG_IGN : SIG_DFL;
+        sigaction(SIGPIPE, &action, nullptr);
+        place(input_fd, STDIN_FILENO);
+        place(output_fd, STDOUT_FILENO);
+        place(error_fd, STDERR_FILENO);
+        execve(argv[0], argv.data(), envp);
+        _exit(127);
+    }
+    close_if_open(input_fd);
+    return child;
+}
+
+int wait_for(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            fail("waitpid");
+        }
+    }
+    return status;
+}
+
+std::string read_all(int fd) {
+    std::string text;
+    std::array<char, 4096> chunk{};
+    for (;;) {
+        const ssize_t got = read(fd, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            fail("read");
+        }
+        if (got == 0) {
+            return text;
+        }
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+}
+
+outcome run_fcs(const launch& how) {
+    std::array<int, 2> output_pipe{-1, -1};
+    int output_fd = -1;
+    switch (how.output) {
+        case stream::pipe:
+            output_pipe = make_pipe();
+            output_fd = output_pipe[1];
+            break;
+        case stream::dev_null: output_fd = open_device("/dev/null", O_WRONLY); break;
+        case stream::dev_full: output_fd = open_device("/dev/full", O_WRONLY); break;
+        case stream::closed: break;
+    }
+    const auto error_pipe = make_pipe();
+    const pid_t child = spawn_fcs(how, output_fd, error_pipe[1]);
+    close_if_open(output_fd);
+    close(error_pipe[1]);
+
+    outcome result;
+    if (output_pipe[0] >= 0) {
+        result.standard_output = read_all(output_pipe[0]);
+        close(output_pipe[0]);
+    }
+    result.standard_error = read_all(error_pipe[0]);
+    close(error_pipe[0]);
+    result.wait_status = wait_for(child);
+    return result;
+}
