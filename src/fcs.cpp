@@ -23,7 +23,7 @@ constexpr std::array<std::uint8_t, 18> sample_frame{
 
 // Hands all of `text` to `fd`, resuming after short and interrupted writes.
 // Returns false with errno set when the descriptor takes no more.
-bool write_all(int fd, std::span<const char> text) noexcept {
+bool write_all(int fd, std::span<const char> text) {
     while (!text.empty()) {
         const ssize_t written = write(fd, text.data(), text.size());
         if (written < 0) {
@@ -45,7 +45,7 @@ bool write_all(int fd, std::span<const char> text) noexcept {
 // frame on the wire, as "XX " each, then a newline. The line goes out in one write
 // straight to the descriptor: 13 bytes reach a pipe atomically, so concurrent runs
 // never interleave, and no stdio buffer is allocated.
-bool print_fcs(std::uint32_t value) noexcept {
+bool print_fcs(std::uint32_t value) {
     constexpr std::array<char, 16> hex_digits{'0', '1', '2', '3', '4', '5', '6', '7',
                                               '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
     std::array<char, 13> line{};
@@ -61,7 +61,7 @@ bool print_fcs(std::uint32_t value) noexcept {
 
 // A result that never reached its reader must not pass for success: say why on
 // standard error, as one line, so that the caller's exit status can be trusted.
-void report_write_error(int error) noexcept {
+void report_write_error(int error) {
     constexpr std::string_view prefix = "fcs: write error: ";
     const std::string_view reason = std::strerror(error);
     std::array<char, 256> message{};

@@ -44,18 +44,28 @@ constexpr bool table_follows_folding_rule() noexcept {
 }
 static_assert(table_follows_folding_rule(), "an entry of fcs_nibble_table is mistyped");
 
+constexpr std::uint32_t nibble_step(std::uint32_t value) noexcept {
+    return (value >> 4) ^ fcs_nibble_table[value & 0xFu];
+}
+
 // Each byte is consumed low nibble first. Xoring the whole byte in at once is the same
 // as xoring each nibble just before its look-up: the high nibble rides in bits 4-7,
 // which the first index ignores, the first shift brings it down to bits 0-3 for the
-// second index, and the second shift drops it.
+// second index, and the second shift drops it. The loop xors each byte in before the
+// preceding look-up's result rather than after it, which xor's associativity allows:
+// that leaves only a mask, a look-up and one xor per nibble on the chain of dependent
+// operations, so the loop runs at the speed of its look-ups.
 constexpr std::uint32_t fold_bytes(std::uint32_t value,
                                    std::span<const std::uint8_t> bytes) noexcept {
-    for (const std::uint8_t byte : bytes) {
-        value ^= byte;
-        value = (value >> 4) ^ fcs_nibble_table[value & 0xFu];
-        value = (value >> 4) ^ fcs_nibble_table[value & 0xFu];
+    if (bytes.empty()) {
+        return value;
     }
-    return value;
+    value ^= bytes.front();
+    for (const std::uint8_t next : bytes.subspan(1)) {
+        const std::uint32_t half = nibble_step(value);
+        value = ((half >> 4) ^ next) ^ fcs_nibble_table[half & 0xFu];
+    }
+    return nibble_step(nibble_step(value));
 }
 
 constexpr std::array<std::uint8_t, 9> check_input{'1', '2', '3', '4', '5', '6', '7', '8', '9'};

@@ -1,0 +1,2 @@
+// The least a program can do, built exactly like fcs: the floor its footprint is measured from.
+int main() { return 0; }
