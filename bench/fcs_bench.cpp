@@ -1,6 +1,8 @@
 // fcs_bench: throughput of fcs_compute and its peers over frames of typical and large sizes.
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -25,23 +27,22 @@ struct routine {
     crc_routine compute;
 };
 
-const routine routines[] = {
+const auto routines = std::to_array<routine>({
     {"fcs_compute", fcs_compute},
     {"nibble_conventional", peers::nibble_conventional},
     {"bytewise_256", peers::bytewise_256},
     {"bitwise", peers::bitwise},
     {"zlib_crc32", zlib_crc32},
-};
+});
 
 // 18: the sample frame; 64: the shortest frame; 1518: the longest untagged frame.
-constexpr std::size_t sizes[] = {18, 64, 1518, 65536};
+constexpr auto sizes = std::to_array<std::size_t>({18, 64, 1518, 65536});
 
 std::vector<std::uint8_t> fixed_random_bytes(std::size_t count) {
     std::mt19937 generator(0x54AC9BBDu);
     std::vector<std::uint8_t> bytes(count);
-    for (auto& byte : bytes) {
-        byte = static_cast<std::uint8_t>(generator());
-    }
+    std::generate(bytes.begin(), bytes.end(),
+                  [&generator] { return static_cast<std::uint8_t>(generator()); });
     return bytes;
 }
 
@@ -63,8 +64,9 @@ bool peers_agree() {
         for (const auto& peer : routines) {
             const std::uint32_t got = peer.compute(data);
             if (got != expected) {
-                std::fprintf(stderr, "fcs_bench: %s gives %08X over %zu bytes, fcs_compute %08X\n",
-                             peer.name, got, size, expected);
+                (void)std::fprintf(stderr,
+                                   "fcs_bench: %s gives %08X over %zu bytes, fcs_compute %08X\n",
+                                   peer.name, got, size, expected);
                 agree = false;
             }
         }

@@ -66,10 +66,10 @@ void report_write_error(int error) {
     const std::string_view reason = std::strerror(error);
     std::array<char, 256> message{};
     const std::size_t kept = std::min(reason.size(), message.size() - prefix.size() - 1);
-    auto* end = std::copy(prefix.begin(), prefix.end(), message.begin());
-    end = std::copy_n(reason.begin(), kept, end);
-    *end++ = '\n';
-    write_all(STDERR_FILENO, {message.begin(), end});
+    auto* end = std::ranges::copy(prefix, message.begin()).out;
+    end = std::ranges::copy(reason.substr(0, kept), end).out;
+    *end = '\n';
+    write_all(STDERR_FILENO, std::span{message}.first(prefix.size() + kept + 1));
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ constexpr std::uint32_t conventional_nibble_entry(std::uint32_t nibble) noexcept
 // so v' = ~r' = (v >> 4) ^ S[15 - ((v ^ n) & 0xF)] ^ 0xF0000000. The table below is
 // therefore S reversed with its top nibble inverted, and the loop needs no complement.
 constexpr std::array<std::uint32_t, 16> fcs_nibble_table{
-    0x4DBDF21Cu, 0x500AE278u, 0x76D3D2D4u, 0x6B64C2B0u,
-    0x3B61B38Cu, 0x26D6A3E8u, 0x000F9344u, 0x1DB88320u,
-    0xA005713Cu, 0xBDB26158u, 0x9B6B51F4u, 0x86DC4190u,
-    0xD6D930ACu, 0xCB6E20C8u, 0xEDB71064u, 0xF0000000u,
+    0x4DBDF21Cu, 0x500AE278u, 0x76D3D2D4u, 0x6B64C2B0u,  // 0-3
+    0x3B61B38Cu, 0x26D6A3E8u, 0x000F9344u, 0x1DB88320u,  // 4-7
+    0xA005713Cu, 0xBDB26158u, 0x9B6B51F4u, 0x86DC4190u,  // 8-11
+    0xD6D930ACu, 0xCB6E20C8u, 0xEDB71064u, 0xF0000000u,  // 12-15
 };
 
 namespace {

@@ -1,6 +1,7 @@
 // Tests of the CRC module: published values, the FCS residue, and agreement with oracles.
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -16,31 +17,25 @@ namespace {
 
 using bytes = std::vector<std::uint8_t>;
 
-const bytes sample_frame{0xFF, 0xDE, 0xAD, 0xBE, 0xEF, 0x00, 0x01, 0x02, 0x03,
-                         0x04, 0x05, 0x06, 0x01, 0x02, 0xAA, 0x01, 0x02, 0x03};
+constexpr std::array<std::uint8_t, 18> sample_frame{0xFF, 0xDE, 0xAD, 0xBE, 0xEF, 0x00,
+                                                    0x01, 0x02, 0x03, 0x04, 0x05, 0x06,
+                                                    0x01, 0x02, 0xAA, 0x01, 0x02, 0x03};
 
-bytes concat(bytes head, const bytes& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
-
-// The FCS as it follows the frame on the wire: least significant byte first.
-bytes wire_bytes(std::uint32_t fcs) {
-    return {static_cast<std::uint8_t>(fcs), static_cast<std::uint8_t>(fcs >> 8),
-            static_cast<std::uint8_t>(fcs >> 16), static_cast<std::uint8_t>(fcs >> 24)};
+bytes concat(std::span<const std::uint8_t> head, std::span<const std::uint8_t> tail = {}) {
+    bytes joined(head.begin(), head.end());
+    joined.insert(joined.end(), tail.begin(), tail.end());
+    return joined;
 }
 
 bytes random_bytes(std::mt19937& generator, std::size_t count) {
     bytes result(count);
-    for (auto& byte : result) {
-        byte = static_cast<std::uint8_t>(generator());
-    }
+    std::generate(result.begin(), result.end(),
+                  [&generator] { return static_cast<std::uint8_t>(generator()); });
     return result;
 }
 
 std::uint32_t zlib_crc32(std::span<const std::uint8_t> input) {
-    return static_cast<std::uint32_t>(
-        crc32(0L, input.data(), static_cast<uInt>(input.size())));
+    return static_cast<std::uint32_t>(crc32(0L, input.data(), static_cast<uInt>(input.size())));
 }
 
 // Checks one input against both oracles, and that it leaves the fixed residue once
@@ -49,31 +44,33 @@ void expect_standard_crc32(const bytes& input) {
     const std::uint32_t fcs = fcs_compute(input);
     EXPECT_EQ(fcs, crc32_by_definition(input));
     EXPECT_EQ(fcs, zlib_crc32(input));
-    EXPECT_EQ(fcs_compute(concat(input, wire_bytes(fcs))), 0x2144DF1Cu);
+    EXPECT_EQ(fcs_compute(concat(input, fcs_wire_bytes(fcs))), fcs_residue);
 }
 
+struct known_value {
+    const char* name;
+    bytes input;
+    std::uint32_t fcs;
+};
+
 TEST(FcsCompute, KnownValues) {
-    const struct {
-        const char* name;
-        bytes input;
-        std::uint32_t fcs;
-    } cases[] = {
+    const auto cases = std::to_array<known_value>({
         {"empty input", {}, 0x00000000u},
         {"check string 123456789", {'1', '2', '3', '4', '5', '6', '7', '8', '9'}, 0xCBF43926u},
         {"single byte FF", {0xFF}, 0xFF000000u},
         {"single byte 00", {0x00}, 0xD202EF8Du},
-        {"sample frame", sample_frame, 0x54AC9BBDu},
-        {"sample frame and its FCS in wire order", concat(sample_frame, {0xBD, 0x9B, 0xAC, 0x54}),
-         0x2144DF1Cu},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(fcs_compute(c.input), c.fcs);
+        {"sample frame", concat(sample_frame), 0x54AC9BBDu},
+        {"sample frame and its FCS in wire order",
+         concat(sample_frame, bytes{0xBD, 0x9B, 0xAC, 0x54}), fcs_residue},
+    });
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(fcs_compute(each.input), each.fcs);
     }
 }
 
 TEST(FcsCompute, FcsAppendedMostSignificantFirstLeavesNoResidue) {
-    EXPECT_NE(fcs_compute(concat(sample_frame, {0x54, 0xAC, 0x9B, 0xBD})), 0x2144DF1Cu);
+    EXPECT_NE(fcs_compute(concat(sample_frame, bytes{0x54, 0xAC, 0x9B, 0xBD})), fcs_residue);
 }
 
 TEST(FcsCompute, EveryOneByteInputMatchesOracles) {

@@ -1,9 +1,15 @@
 // Tests of the fcs program as a process: its exact output, what it ignores, and write failures.
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +17,11 @@
 
 namespace {
 
-const std::string report_line = "BD 9B AC 54 \n";
+constexpr std::string_view report_line = "BD 9B AC 54 \n";
+
+std::string write_error_line(int error) {
+    return std::string("fcs: write error: ") + std::strerror(error) + "\n";
+}
 
 void expect_success(const outcome& result) {
     EXPECT_EQ(result.standard_output, report_line);
@@ -26,44 +36,92 @@ TEST(FcsProgram, PrintsSampleFrameFcsLeastSignificantByteFirst) {
     EXPECT_EQ(result.standard_output.size(), 13u);
 }
 
+struct launch_variant {
+    const char* name;
+    void (*adjust)(launch&);
+};
+
 TEST(FcsProgram, IgnoresArgumentsInputAndEnvironment) {
-    const struct {
-        const char* name;
-        void (*adjust)(launch&);
-    } cases[] = {
-        {"arguments", [](launch& how) { how.arguments = {"--help", "-", "extra argument", ""}; }},
+    const auto cases = std::to_array<launch_variant>({
+        {"arguments",
+         [](launch& how) {
+             how.arguments = {"--help", "-", "two words", ""};
+         }},
         {"standard input closed", [](launch& how) { how.input = stream::closed; }},
         {"standard input empty", [](launch& how) { how.input = stream::pipe; }},
         {"standard input from /dev/null", [](launch& how) { how.input = stream::dev_null; }},
         {"empty environment", [](launch& how) { how.empty_environment = true; }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    });
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
         launch how;
-        c.adjust(how);
+        each.adjust(how);
         expect_success(run_fcs(how));
     }
 }
 
+struct unwritable_output {
+    const char* name;
+    stream output;
+    int error;
+};
+
 TEST(FcsProgram, UnwritableOutputIsReportedAndFails) {
-    const struct {
-        const char* name;
-        stream output;
-        int error;
-    } cases[] = {
+    const auto cases = std::to_array<unwritable_output>({
         {"standard output /dev/full", stream::dev_full, ENOSPC},
         {"standard output closed", stream::closed, EBADF},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    });
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
         launch how;
-        how.output = c.output;
+        how.output = each.output;
         const outcome result = run_fcs(how);
-        EXPECT_EQ(result.standard_error,
-                  std::string("fcs: write error: ") + std::strerror(c.error) + "\n");
+        EXPECT_EQ(result.standard_error, write_error_line(each.error));
         ASSERT_TRUE(WIFEXITED(result.wait_status)) << "wait status " << result.wait_status;
         EXPECT_EQ(WEXITSTATUS(result.wait_status), 1);
     }
+}
+
+// Writes of at most PIPE_BUF bytes to a pipe are atomic, so as long as the line goes out
+// in one write, concurrent runs sharing one pipe can neither lose nor interleave lines.
+TEST(FcsProgram, ConcurrentRunsOnOneSharedPipeNeverInterleave) {
+    constexpr std::size_t runs = 500;
+    std::array<int, 2> shared{};
+    ASSERT_EQ(pipe2(shared.data(), O_CLOEXEC), 0);
+    std::vector<pid_t> children;
+    for (std::size_t run = 0; run < runs; ++run) {
+        children.push_back(spawn_fcs(launch{}, shared[1], STDERR_FILENO));
+    }
+    close(shared[1]);
+    const std::string lines = read_all(shared[0]);
+    close(shared[0]);
+
+    std::size_t failed_runs = 0;
+    for (const pid_t child : children) {
+        const int status = wait_for(child);
+        failed_runs += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+    }
+    EXPECT_EQ(failed_runs, 0u);
+    ASSERT_EQ(lines.size(), runs * report_line.size());
+    for (std::size_t at = 0; at < lines.size(); at += report_line.size()) {
+        ASSERT_EQ(lines.substr(at, report_line.size()), report_line) << "at byte " << at;
+    }
+}
+
+// A reader that has gone away must never look like success: by default the write
+// raises SIGPIPE, and where SIGPIPE is ignored it fails with EPIPE and is reported.
+TEST(FcsProgram, OutputToAPipeWithoutReaderNeverSucceeds) {
+    launch how;
+    how.output = stream::broken_pipe;
+    const outcome killed = run_fcs(how);
+    ASSERT_TRUE(WIFSIGNALED(killed.wait_status)) << "wait status " << killed.wait_status;
+    EXPECT_EQ(WTERMSIG(killed.wait_status), SIGPIPE);
+
+    how.ignore_sigpipe = true;
+    const outcome reported = run_fcs(how);
+    ASSERT_TRUE(WIFEXITED(reported.wait_status)) << "wait status " << reported.wait_status;
+    EXPECT_EQ(WEXITSTATUS(reported.wait_status), 1);
+    EXPECT_EQ(reported.standard_error, write_error_line(EPIPE));
 }
 
 }  // namespace

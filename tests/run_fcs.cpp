@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -53,8 +54,9 @@ int open_input(stream kind) {
         case stream::dev_null: return open_device("/dev/null", O_RDONLY);
         case stream::dev_full: return open_device("/dev/full", O_RDONLY);
         case stream::closed: return -1;
+        case stream::broken_pipe: break;
     }
-    return -1;
+    throw std::invalid_argument("no such standard input");
 }
 
 // In the child: puts `from` on `target`, or closes `target` when `from` is -1.
@@ -75,14 +77,14 @@ void close_if_open(int fd) {
 }  // namespace
 
 pid_t spawn_fcs(const launch& how, int output_fd, int error_fd) {
-    const std::string path = program_path();
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (const auto& argument : how.arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    char* no_variables[] = {nullptr};
-    char** envp = how.empty_environment ? no_variables : environ;
+    // execve takes mutable strings, so it gets copies.
+    std::vector<std::string> words{program_path()};
+    words.insert(words.end(), how.arguments.begin(), how.arguments.end());
+    std::vector<char*> argv(words.size() + 1, nullptr);
+    std::transform(words.begin(), words.end(), argv.begin(),
+                   [](std::string& word) { return word.data(); });
+    std::array<char*, 1> no_variables{nullptr};
+    char** envp = how.empty_environment ? no_variables.data() : environ;
 
     const int input_fd = open_input(how.input);
     const pid_t child = fork();
@@ -140,6 +142,12 @@ outcome run_fcs(const launch& how) {
             output_pipe = make_pipe();
             output_fd = output_pipe[1];
             break;
+        case stream::broken_pipe: {
+            const auto ends = make_pipe();
+            close(ends[0]);
+            output_fd = ends[1];
+            break;
+        }
         case stream::dev_null: output_fd = open_device("/dev/null", O_WRONLY); break;
         case stream::dev_full: output_fd = open_device("/dev/full", O_WRONLY); break;
         case stream::closed: break;

@@ -7,8 +7,9 @@
 #include <vector>
 
 // What a standard stream of the child is connected to. A `pipe` for input is empty
-// and already at end of file; for output it is read back by the caller.
-enum class stream { pipe, closed, dev_null, dev_full };
+// and already at end of file; for output it is read back by the caller. A
+// `broken_pipe`, for output only, is a pipe whose reader has already closed.
+enum class stream { pipe, broken_pipe, closed, dev_null, dev_full };
 
 struct launch {
     std::vector<std::string> arguments;

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks that a built program is hardened as distributions build their packages.
+# Usage: check_hardening.sh BINARY COMPILE_COMMANDS_JSON CONFIG SOURCE...
+set -euo pipefail
+
+binary=$1 database=$2 config=$3
+shift 3
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+  if "${@:2}"; then
+    echo "ok: $1"
+  else
+    echo "missing: $1"
+    failures=$((failures + 1))
+  fi
+}
+equals() { [ "$1" = "$2" ]; }
+
+elf=$(readelf -W --file-header --program-headers --dynamic "$binary")
+check "position-independent executable" grep -qE '\(FLAGS_1\).*PIE' <<<"$elf"
+check "RELRO segment" grep -q GNU_RELRO <<<"$elf"
+check "bind now, so RELRO covers the GOT" grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$elf"
+check "non-executable stack" equals "$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$elf")" RW
+
+# The last of competing flags is the one that holds.
+last_flag() {  # last_flag REGEX COMMAND_LINE
+  tr ' ' '\n' <<<"$2" | grep -E "$1" | tail -n 1 || true
+}
+for source in "$@"; do
+  command=$(jq -r --arg file "$source" '.[] | select(.file == $file) | .command' "$database")
+  check "$source is compiled" test -n "$command"
+  check "stack protector strong for $source" \
+    equals "$(last_flag '^-f(no-)?stack-protector' "$command")" -fstack-protector-strong
+  case $config in
+    Release | RelWithDebInfo | MinSizeRel)
+      check "_FORTIFY_SOURCE=2 for $source" \
+        equals "$(last_flag '^-[UD]_FORTIFY_SOURCE' "$command")" -D_FORTIFY_SOURCE=2 ;;
+    *) echo "not checked: _FORTIFY_SOURCE for $source, since a $config build is not optimized" ;;
+  esac
+done
+
+exit $((failures > 0))
