@@ -1,6 +1,4 @@
 // fcs_bench: throughput of fcs_compute and its peers over frames of typical and large sizes.
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -13,14 +11,11 @@
 
 #include "crc32_peers.hpp"
 #include "fcs_crc.hpp"
+#include "zlib_crc32.hpp"
 
 namespace {
 
 using crc_routine = std::uint32_t (*)(std::span<const std::uint8_t>);
-
-std::uint32_t zlib_crc32(std::span<const std::uint8_t> bytes) {
-    return static_cast<std::uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
-}
 
 struct routine {
     const char* name;

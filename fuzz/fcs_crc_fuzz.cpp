@@ -1,20 +1,17 @@
 // fcs_crc_fuzz: differential fuzzing of the CRC module against two independent CRC-32s.
-#include <zlib.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
 #include "crc32_reference.hpp"
 #include "fcs_crc.hpp"
+#include "zlib_crc32.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> input{data, size};
     const std::uint32_t fcs = fcs_compute(input);
 
-    const auto zlib_fcs =
-        static_cast<std::uint32_t>(crc32(0L, input.data(), static_cast<uInt>(input.size())));
-    if (fcs != crc32_by_definition(input) || fcs != zlib_fcs) {
+    if (fcs != crc32_by_definition(input) || fcs != zlib_crc32(input)) {
         std::abort();
     }
 

@@ -1,6 +1,4 @@
 // Tests of the CRC module: published values, the FCS residue, and agreement with oracles.
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,6 +10,7 @@
 
 #include "crc32_reference.hpp"
 #include "fcs_crc.hpp"
+#include "zlib_crc32.hpp"
 
 namespace {
 
@@ -32,10 +31,6 @@ bytes random_bytes(std::mt19937& generator, std::size_t count) {
     std::generate(result.begin(), result.end(),
                   [&generator] { return static_cast<std::uint8_t>(generator()); });
     return result;
-}
-
-std::uint32_t zlib_crc32(std::span<const std::uint8_t> input) {
-    return static_cast<std::uint32_t>(crc32(0L, input.data(), static_cast<uInt>(input.size())));
 }
 
 // Checks one input against both oracles, and that it leaves the fixed residue once
