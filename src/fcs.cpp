@@ -49,13 +49,13 @@ bool print_fcs(std::uint32_t value) {
     constexpr std::array<char, 16> hex_digits{'0', '1', '2', '3', '4', '5', '6', '7',
                                               '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
     std::array<char, 13> line{};
-    for (std::size_t k = 0; k < 4; ++k) {
-        const std::uint32_t byte = (value >> (8 * k)) & 0xFFu;
-        line[3 * k] = hex_digits[byte >> 4];
-        line[3 * k + 1] = hex_digits[byte & 0xFu];
-        line[3 * k + 2] = ' ';
+    std::size_t next = 0;
+    for (const std::uint8_t byte : fcs_wire_bytes(value)) {
+        line[next++] = hex_digits[byte >> 4];
+        line[next++] = hex_digits[byte & 0xFu];
+        line[next++] = ' ';
     }
-    line[12] = '\n';
+    line[next] = '\n';
     return write_all(STDOUT_FILENO, line);
 }
 

@@ -1,18 +1,8 @@
-// crc32_reference: the IEEE 802.3 CRC-32 as polynomial division, and the FCS in wire order.
+// crc32_reference: the IEEE 802.3 CRC-32 as polynomial division, written from its definition.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
-
-// A frame followed by its FCS in wire order leaves this remainder in the register.
-constexpr std::uint32_t fcs_residue = 0x2144DF1Cu;
-
-// The four FCS bytes as they follow the frame: least significant first.
-constexpr std::array<std::uint8_t, 4> fcs_wire_bytes(std::uint32_t fcs) {
-    return {static_cast<std::uint8_t>(fcs), static_cast<std::uint8_t>(fcs >> 8),
-            static_cast<std::uint8_t>(fcs >> 16), static_cast<std::uint8_t>(fcs >> 24)};
-}
 
 // Written from the definition rather than from any table: each byte is sent least
 // significant bit first and divided by the unreflected generator x^32 + ... + 1

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,7 +58,7 @@ TEST(FcsCompute, KnownValues) {
         {"single byte 00", {0x00}, 0xD202EF8Du},
         {"sample frame", concat(sample_frame), 0x54AC9BBDu},
         {"sample frame and its FCS in wire order",
-         concat(sample_frame, bytes{0xBD, 0x9B, 0xAC, 0x54}), fcs_residue},
+         concat(sample_frame, bytes{0xBD, 0x9B, 0xAC, 0x54}), 0x2144DF1Cu},
     });
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -66,6 +68,39 @@ TEST(FcsCompute, KnownValues) {
 
 TEST(FcsCompute, FcsAppendedMostSignificantFirstLeavesNoResidue) {
     EXPECT_NE(fcs_compute(concat(sample_frame, bytes{0x54, 0xAC, 0x9B, 0xBD})), fcs_residue);
+}
+
+TEST(FcsWireBytes, ListsTheValueLeastSignificantByteFirst) {
+    EXPECT_EQ(fcs_wire_bytes(0x54AC9BBDu), (std::array<std::uint8_t, 4>{0xBD, 0x9B, 0xAC, 0x54}));
+    EXPECT_EQ(fcs_wire_bytes(0x0000000Au), (std::array<std::uint8_t, 4>{0x0A, 0x00, 0x00, 0x00}));
+}
+
+// Every byte value, so that characters from 0x80 up would show any sign extension.
+TEST(FcsByteViews, CharactersAndStdBytesGiveTheSameFcsAsUnsignedBytes) {
+    bytes all_values(256);
+    for (std::size_t value = 0; value < all_values.size(); ++value) {
+        all_values[value] = static_cast<std::uint8_t>(value ^ 0x80u);
+    }
+    const std::uint32_t expected = fcs_compute(all_values);
+    const std::span<const std::uint8_t> octets{all_values};
+    const std::string text(all_values.begin(), all_values.end());
+    ASSERT_LT(static_cast<signed char>(text.front()), 0);
+
+    EXPECT_EQ(fcs_compute(std::as_bytes(octets)), expected);
+    EXPECT_EQ(fcs_compute(text), expected);
+    EXPECT_EQ(fcs_compute(std::string_view{text}), expected);
+    EXPECT_EQ(fcs_update(fcs_compute(text.substr(0, 100)), std::as_bytes(octets.subspan(100))),
+              expected);
+    EXPECT_EQ(fcs_update(fcs_compute(std::as_bytes(octets.first(100))),
+                         std::string_view{text}.substr(100)),
+              expected);
+}
+
+TEST(FcsByteViews, StringViewsCoverTheirCharactersAndNoTerminator) {
+    EXPECT_EQ(fcs_compute("123456789"), 0xCBF43926u);
+    EXPECT_EQ(fcs_compute(""), 0u);
+    using namespace std::string_view_literals;
+    EXPECT_EQ(fcs_compute("\0\0"sv), fcs_compute(bytes{0, 0}));
 }
 
 TEST(FcsCompute, EveryOneByteInputMatchesOracles) {
