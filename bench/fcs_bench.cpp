@@ -30,8 +30,10 @@ const auto routines = std::to_array<routine>({
     {"zlib_crc32", zlib_crc32},
 });
 
-// 18: the sample frame; 64: the shortest frame; 1518: the longest untagged frame.
-constexpr auto sizes = std::to_array<std::size_t>({18, 64, 1518, 65536});
+// 18: the sample frame; 64: the shortest frame; 1518: the longest untagged frame; the
+// others spread the curve from a frame to a long buffer.
+constexpr auto sizes =
+    std::to_array<std::size_t>({18, 64, 128, 256, 512, 1518, 4096, 16384, 65536});
 
 std::vector<std::uint8_t> fixed_random_bytes(std::size_t count) {
     std::mt19937 generator(0x54AC9BBDu);

@@ -15,9 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    // The first byte picks where the input is cut, so the fuzzer explores splits too.
-    const std::size_t split = input.empty() ? 0 : input.front() % (input.size() + 1);
-    if (fcs_update(fcs_compute(input.first(split)), input.subspan(split)) != fcs) {
+    // The first two bytes pick where the input is cut, so the fuzzer explores splits too,
+    // anywhere in inputs long enough for lanes.
+    const std::size_t pick = size < 2 ? 0 : input[0] | (std::size_t{input[1]} << 8);
+    const std::size_t split = pick % (size + 1);
+    const std::uint32_t head = fcs_compute(input.first(split));
+    const std::span<const std::uint8_t> tail = input.subspan(split);
+    if (fcs_update(head, tail) != fcs || fcs_combine(head, fcs_compute(tail), tail.size()) != fcs) {
         std::abort();
     }
 

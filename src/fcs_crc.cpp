@@ -1,19 +1,27 @@
-// fcs_crc: the folded nibble table, the proof of its entries, and the CRC loop.
+// fcs_crc: the folded nibble table, the proof of its entries, the CRC loop and its lanes.
 #include "fcs_crc.hpp"
+
+#include <bit>
 
 namespace {
 
+// The register holds a polynomial modulo the generator in reflected order: bit 31 is
+// the coefficient of x^0 and bit 0 that of x^31. Times x moves every coefficient one
+// bit down; the x^31 term that drops out becomes x^32, which the generator reduces to
+// its lower terms, the reflected polynomial.
 constexpr std::uint32_t reflected_polynomial = 0xEDB88320u;
+constexpr std::uint32_t x_to_the_0 = 0x80000000u;
+constexpr std::uint32_t x_to_the_8 = x_to_the_0 >> 8;
 constexpr std::uint32_t top_nibble = 0xF0000000u;
+
+constexpr std::uint32_t times_x(std::uint32_t poly) noexcept {
+    return (poly >> 1) ^ (reflected_polynomial & (0u - (poly & 1u)));
+}
 
 // The conventional 4-bit entry of the reflected CRC-32: the nibble shifted through
 // the register four times, the polynomial folded in whenever a 1 drops out.
 constexpr std::uint32_t conventional_nibble_entry(std::uint32_t nibble) noexcept {
-    std::uint32_t entry = nibble;
-    for (int shift = 0; shift < 4; ++shift) {
-        entry = (entry & 1u) != 0 ? (entry >> 1) ^ reflected_polynomial : entry >> 1;
-    }
-    return entry;
+    return times_x(times_x(times_x(times_x(nibble))));
 }
 
 }  // namespace
@@ -68,18 +76,137 @@ constexpr std::uint32_t fold_bytes(std::uint32_t value,
     return nibble_step(nibble_step(value));
 }
 
+// The conventional step over a zero nibble multiplies the register by x^4, and the
+// folded step is that step on complemented values, so it serves for x^4 as well.
+constexpr std::uint32_t times_x4(std::uint32_t poly) noexcept { return ~nibble_step(~poly); }
+
+// The product of two polynomials is the one times each power of x that the other holds.
+// Horner's rule takes the other's coefficients four at a time from its highest powers
+// (bits 0-3) down: each round multiplies what it has by x^4 and adds its nibble's bits
+// 0 to 3 as the one times x^3 down to x^0. One copy serves every join: inlined at each,
+// it would cost kilobytes of code and gain nothing measurable.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the product is the same either way
+[[gnu::noinline]] constexpr std::uint32_t multiply(std::uint32_t poly,
+                                                   std::uint32_t other) noexcept {
+    std::array<std::uint32_t, 4> weights{};
+    weights[3] = poly;
+    for (std::size_t bit = 3; bit > 0; --bit) {
+        weights[bit - 1] = times_x(weights[bit]);
+    }
+    std::uint32_t product = 0;
+    for (unsigned shift = 0; shift < 32; shift += 4) {
+        product = times_x4(product);
+        for (unsigned bit = 0; bit < 4; ++bit) {
+            product ^= weights[bit] & (0u - ((other >> (shift + bit)) & 1u));
+        }
+    }
+    return product;
+}
+
+// x^(8 * count), by square-and-multiply over the bits of the count from the top: each
+// further bit squares the power, and a 1 multiplies it by x^8 once more. 63 rounds at
+// most, for any count.
+constexpr std::uint32_t x_to_the_8_times(std::uint64_t count) noexcept {
+    if (count == 0) {
+        return x_to_the_0;
+    }
+    std::uint32_t power = x_to_the_8;
+    for (int bit = static_cast<int>(std::bit_width(count)) - 2; bit >= 0; --bit) {
+        power = multiply(power, power);
+        if (((count >> bit) & 1u) != 0) {
+            power = times_x4(times_x4(power));
+        }
+    }
+    return power;
+}
+
+static_assert(multiply(x_to_the_0 >> 16, x_to_the_0 >> 16) == reflected_polynomial,
+              "x^16 * x^16 is x^32, which the generator reduces to its lower terms");
+static_assert(multiply(0x12345678u, x_to_the_0) == 0x12345678u, "x^0 is the unit");
+static_assert(x_to_the_8_times(3) == x_to_the_0 >> 24, "x^24 needs no reduction");
+static_assert(x_to_the_8_times(4) == reflected_polynomial, "x^32 is the polynomial's lower terms");
+static_assert(x_to_the_8_times(5) == times_x4(times_x4(reflected_polynomial)),
+              "x^40 is x^32 * x^8");
+
+// Why joining is exact. The conventional register is linear in its start value and the
+// bytes together: run from r over bytes B, it ends at r * x^(8|B|) + R(B), where R(B) is
+// the run of B from 0. Complementing adds the all-ones polynomial 1, so the folded value
+// v = ~r ends at ~((v + 1) * x^(8|B|) + R(B)) = v * x^(8|B|) + (1 * x^(8|B|) + R(B) + 1),
+// and the bracket is that run from v = 0: fcs_update(v, B) = v * x^(8|B|) + fcs_compute(B).
+// With v = fcs_compute(A) this is the FCS of A followed by B. So a lane may start from
+// the caller's resume value, and every other lane from 0, as a fresh input of its own.
+constexpr std::uint32_t join(std::uint32_t first, std::uint32_t second,
+                             std::uint32_t shift) noexcept {
+    return multiply(first, shift) ^ second;
+}
+
+#if !defined(__OPTIMIZE_SIZE__)
+// Long inputs are cut into lanes of equal length, each its own chain of dependent
+// look-ups, which the processor runs side by side; the lanes are joined at the end.
+// Both numbers were measured: the join costs about as much as 90 bytes of the serial
+// loop on the machine they were chosen on, and eight lanes ran fastest.
+constexpr std::size_t lane_count = 8;
+constexpr std::size_t lane_threshold = 128;
+
+constexpr std::uint32_t fold_byte(std::uint32_t value, std::uint8_t byte) noexcept {
+    return nibble_step(nibble_step(value ^ byte));
+}
+
+[[gnu::noinline]] constexpr std::uint32_t fold_lanes(std::uint32_t value,
+                                                     std::span<const std::uint8_t> bytes) noexcept {
+    const std::size_t lane_length = bytes.size() / lane_count;
+    std::array<std::uint32_t, lane_count> lanes{value};
+    for (std::size_t offset = 0; offset < lane_length; ++offset) {
+        for (std::size_t lane = 0; lane < lane_count; ++lane) {
+            lanes[lane] = fold_byte(lanes[lane], bytes[lane * lane_length + offset]);
+        }
+    }
+    const std::uint32_t shift = x_to_the_8_times(lane_length);
+    std::uint32_t joined = lanes[0];
+    for (std::size_t lane = 1; lane < lane_count; ++lane) {
+        joined = join(joined, lanes[lane], shift);
+    }
+    return fold_bytes(joined, bytes.subspan(lane_count * lane_length));
+}
+
+constexpr std::uint32_t fold(std::uint32_t value, std::span<const std::uint8_t> bytes) noexcept {
+    return bytes.size() < lane_threshold ? fold_bytes(value, bytes) : fold_lanes(value, bytes);
+}
+#else
+// Built for size: the one small loop, and no code for lanes.
+constexpr std::uint32_t fold(std::uint32_t value, std::span<const std::uint8_t> bytes) noexcept {
+    return fold_bytes(value, bytes);
+}
+#endif
+
 constexpr std::array<std::uint8_t, 9> check_input{'1', '2', '3', '4', '5', '6', '7', '8', '9'};
-static_assert(fold_bytes(0, check_input) == 0xCBF43926u,
+static_assert(fold(0, check_input) == 0xCBF43926u,
               "the CRC-32 check value of \"123456789\" is 0xCBF43926");
+
+// Long enough for lanes, with bytes left over past the last full lane, and resumed.
+constexpr auto long_check_input = [] {
+    std::array<std::uint8_t, 1031> input{};
+    std::uint32_t state = 1;
+    for (auto& byte : input) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>(state >> 16);
+    }
+    return input;
+}();
+static_assert(fold(0x54AC9BBDu, long_check_input) == fold_bytes(0x54AC9BBDu, long_check_input),
+              "lanes joined give what the serial loop gives");
 
 }  // namespace
 
 // With the preset and complement folded into the table, the running value after any
 // prefix is that prefix's FCS, so a finished FCS is also a valid place to resume.
 std::uint32_t fcs_update(std::uint32_t value, std::span<const std::uint8_t> bytes) noexcept {
-    return fold_bytes(value, bytes);
+    return fold(value, bytes);
 }
 
-std::uint32_t fcs_compute(std::span<const std::uint8_t> bytes) noexcept {
-    return fold_bytes(0, bytes);
+std::uint32_t fcs_compute(std::span<const std::uint8_t> bytes) noexcept { return fold(0, bytes); }
+
+std::uint32_t fcs_combine(std::uint32_t first, std::uint32_t second,
+                          std::uint64_t second_length) noexcept {
+    return join(first, second, x_to_the_8_times(second_length));
 }

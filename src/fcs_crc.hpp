@@ -31,6 +31,11 @@ inline constexpr std::uint32_t fcs_residue = 0x2144DF1Cu;
 [[nodiscard]] std::uint32_t fcs_update(std::uint32_t value,
                                        std::span<const std::uint8_t> bytes) noexcept;
 
+// Returns the FCS of some bytes followed by others, given `first`, the FCS of the first
+// bytes, `second`, that of the others, and `second_length`, the number of the others.
+[[nodiscard]] std::uint32_t fcs_combine(std::uint32_t first, std::uint32_t second,
+                                        std::uint64_t second_length) noexcept;
+
 // The same over std::byte (what std::as_bytes gives) and over characters, each read as
 // the unsigned byte it holds. A char array of binary data goes through std::as_bytes or
 // a sized std::string_view: a bare pointer to characters ends at its first zero byte.

@@ -14,5 +14,6 @@ void drop_every_result(std::span<const std::uint8_t> octets, std::span<const std
     fcs_update(0, octets);
     fcs_update(0, bytes);
     fcs_update(0, text);
+    fcs_combine(0, 0, 0);
     fcs_wire_bytes(0);
 }

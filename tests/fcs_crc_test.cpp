@@ -35,6 +35,10 @@ bytes random_bytes(std::mt19937& generator, std::size_t count) {
     return result;
 }
 
+std::uint32_t random_fcs(std::mt19937& generator) {
+    return static_cast<std::uint32_t>(generator());
+}
+
 // Checks one input against both oracles, and that it leaves the fixed residue once
 // its own FCS is appended in wire order.
 void expect_standard_crc32(const bytes& input) {
@@ -121,15 +125,27 @@ TEST(FcsCompute, EveryTwoByteInputMatchesOracles) {
 
 TEST(FcsCompute, RandomInputsOfManyLengthsMatchOracles) {
     std::mt19937 generator(20261221u);
-    for (std::size_t length = 0; length <= 4096; length += 1 + length / 8) {
+    for (std::size_t length = 0; length <= 65536; length += 1 + length / 8) {
         SCOPED_TRACE(length);
         expect_standard_crc32(random_bytes(generator, length));
     }
 }
 
+// Long inputs run in lanes, short ones serially: every length from well below the point
+// where lanes start to well above it, so that every remainder past the last lane occurs.
+TEST(FcsCompute, EveryLengthAroundTheLaneThresholdMatchesOracles) {
+    std::mt19937 generator(128u);
+    for (std::size_t length = 64; length <= 640; ++length) {
+        SCOPED_TRACE(length);
+        expect_standard_crc32(random_bytes(generator, length));
+    }
+}
+
+// The splits of the longest input fall inside lanes, on their edges and in the bytes past
+// them, on both sides of the resume.
 TEST(FcsUpdate, EverySplitPointGivesTheWholeFcs) {
     std::mt19937 generator(1518u);
-    for (const std::size_t length : {1u, 18u, 257u}) {
+    for (const std::size_t length : {1u, 18u, 257u, 1031u}) {
         const bytes input = random_bytes(generator, length);
         const std::span<const std::uint8_t> whole{input};
         const std::uint32_t expected = fcs_compute(whole);
@@ -137,6 +153,91 @@ TEST(FcsUpdate, EverySplitPointGivesTheWholeFcs) {
             ASSERT_EQ(fcs_update(fcs_compute(whole.first(split)), whole.subspan(split)), expected)
                 << "length " << length << ", split at " << split;
         }
+    }
+}
+
+struct combined_pieces {
+    std::size_t first_length;
+    std::size_t second_length;
+};
+
+TEST(FcsCombine, GivesTheFcsOfBothPiecesOneAfterTheOther) {
+    std::mt19937 generator(65536u);
+    const auto cases = std::to_array<combined_pieces>({
+        {0, 0},
+        {0, 1},
+        {1, 0},
+        {0, 300},
+        {300, 0},
+        {1, 1},
+        {18, 4},
+        {64, 1454},
+        {1518, 3},
+        {4096, 4097},
+    });
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.first_length << " + " << each.second_length);
+        const bytes first = random_bytes(generator, each.first_length);
+        const bytes second = random_bytes(generator, each.second_length);
+        EXPECT_EQ(fcs_combine(fcs_compute(first), fcs_compute(second), second.size()),
+                  fcs_compute(concat(first, second)));
+    }
+    for (int round = 0; round < 200; ++round) {
+        const bytes first = random_bytes(generator, generator() % 600);
+        const bytes second = random_bytes(generator, generator() % 600);
+        ASSERT_EQ(fcs_combine(fcs_compute(first), fcs_compute(second), second.size()),
+                  fcs_compute(concat(first, second)))
+            << first.size() << " + " << second.size();
+    }
+}
+
+TEST(FcsCombine, IsAssociativeOverThreePieces) {
+    std::mt19937 generator(3u);
+    for (int round = 0; round < 100; ++round) {
+        const std::array<std::uint32_t, 3> fcs{random_fcs(generator), random_fcs(generator),
+                                               random_fcs(generator)};
+        const std::array<std::uint64_t, 2> length{generator() % 5000, generator() % 5000};
+        ASSERT_EQ(
+            fcs_combine(fcs_combine(fcs[0], fcs[1], length[0]), fcs[2], length[1]),
+            fcs_combine(fcs[0], fcs_combine(fcs[1], fcs[2], length[1]), length[0] + length[1]))
+            << length[0] << ", " << length[1];
+    }
+}
+
+// Joining moves the first value up by x to the power of eight times the length.
+TEST(FcsCombine, ShiftsTheFirstValueAsPolynomialDivisionDoes) {
+    std::mt19937 generator(8u);
+    for (const std::uint64_t length : {0u, 1u, 2u, 3u, 4u, 5u, 7u, 8u, 127u, 128u, 1000u, 4099u}) {
+        for (int round = 0; round < 8; ++round) {
+            const std::uint32_t first = random_fcs(generator);
+            ASSERT_EQ(fcs_combine(first, 0, length),
+                      times_x_to_the_by_definition(first, 8 * length))
+                << "first " << first << ", length " << length;
+        }
+    }
+}
+
+// Lengths no test could allocate, up to the largest count there is: joining with m and
+// then n must equal joining with m + n.
+TEST(FcsCombine, FollowsTheExponentRuleForHugeLengths) {
+    std::mt19937_64 generator(64u);
+    constexpr std::uint64_t largest = ~std::uint64_t{0};
+    for (int round = 0; round < 100; ++round) {
+        const std::uint64_t first_length = generator() >> 1;
+        const std::uint64_t then_length = generator() >> 1;
+        const auto first = static_cast<std::uint32_t>(generator());
+        const auto second = static_cast<std::uint32_t>(generator());
+        ASSERT_EQ(fcs_combine(fcs_combine(first, 0, first_length), second, then_length),
+                  fcs_combine(first, second, first_length + then_length))
+            << first_length << " + " << then_length;
+    }
+    EXPECT_EQ(fcs_combine(fcs_combine(0x54AC9BBDu, 0, largest - 5), 0x2144DF1Cu, 5),
+              fcs_combine(0x54AC9BBDu, 0x2144DF1Cu, largest));
+}
+
+TEST(FcsCombine, WithAnEmptySecondPieceReturnsTheFirst) {
+    for (const std::uint32_t first : {0u, 1u, 0x54AC9BBDu, 0xFFFFFFFFu}) {
+        EXPECT_EQ(fcs_combine(first, 0, 0), first);
     }
 }
 
