@@ -1,37 +1,63 @@
 #!/usr/bin/env bash
-# Times fcs_compute and its peers and prints a Markdown table: median MB/s per size, and the
-# ratio to nibble_conventional. Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS]
+# Times fcs_compute and its peers in one benchmark run and prints a Markdown table: median
+# MB/s per size, and the ratio to nibble_conventional. Given an SVG file, it also draws the
+# same medians as a throughput curve there (gnuplot).
+# Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE]
 set -euo pipefail
 
 build=${1:-build}
 repetitions=${2:-15}
+svg=${3:-}
+if ! [ "$repetitions" -ge 2 ] 2>/dev/null; then
+  echo "throughput.sh: REPETITIONS must be 2 or more, since the medians are reported" >&2
+  exit 2
+fi
+bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 cmake --build "$build" --target fcs_bench >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # Random interleaving spreads the machine's drift in clock speed over all routines alike.
-"$build/bench/fcs_bench" --benchmark_repetitions="$repetitions" \
+if ! "$build/bench/fcs_bench" --benchmark_repetitions="$repetitions" \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
-  --benchmark_min_time=0.1 --benchmark_format=csv 2>/dev/null |
-  awk -F, '
-    BEGIN {
-      routines = split("fcs_compute nibble_conventional bytewise_256 bitwise zlib_crc32", order, " ")
-      columns = split("18 64 1518 65536", sizes, " ")
+  --benchmark_min_time=0.1 --benchmark_format=csv >"$work/run.csv" 2>"$work/run.log"; then
+  cat "$work/run.log" >&2
+  echo "throughput.sh: the benchmark failed, so there is nothing to report" >&2
+  exit 1
+fi
+
+# One line per routine and size: routine, bytes, MB/s.
+awk -F, '$1 ~ /_median"$/ {
+  split(substr($1, 2, length($1) - 9), key, "/")
+  print key[1], key[2], $6 / 1e6
+}' "$work/run.csv" >"$work/medians"
+
+awk '
+  BEGIN {
+    routines = split("fcs_compute nibble_conventional bytewise_256 bitwise zlib_crc32", order, " ")
+    columns = split("18 64 256 1518 4096 65536", sizes, " ")
+  }
+  { rate[$1, $2] = $3 }
+  END {
+    header = "| routine |"; rule = "|---|"
+    for (c = 1; c <= columns; c++) {
+      header = header " " sizes[c] " B: MB/s (ratio) |"; rule = rule "---|"
     }
-    $1 ~ /_median"$/ {
-      split(substr($1, 2, length($1) - 9), key, "/")
-      rate[key[1], key[2]] = $6 / 1e6
-    }
-    END {
-      header = "| routine |"; rule = "|---|"
+    print header; print rule
+    for (r = 1; r <= routines; r++) {
+      line = "| `" order[r] "` |"
       for (c = 1; c <= columns; c++) {
-        header = header " " sizes[c] " B: MB/s (ratio) |"; rule = rule "---|"
+        s = sizes[c]
+        line = line sprintf(" %.0f (%.2f) |", rate[order[r], s], rate[order[r], s] / rate["nibble_conventional", s])
       }
-      print header; print rule
-      for (r = 1; r <= routines; r++) {
-        line = "| `" order[r] "` |"
-        for (c = 1; c <= columns; c++) {
-          s = sizes[c]
-          line = line sprintf(" %.0f (%.2f) |", rate[order[r], s], rate[order[r], s] / rate["nibble_conventional", s])
-        }
-        print line
-      }
-    }'
+      print line
+    }
+  }' "$work/medians"
+
+if [ -n "$svg" ]; then
+  for routine in fcs_compute nibble_conventional bytewise_256 bitwise zlib_crc32; do
+    awk -v routine="$routine" '$1 == routine { print $2, $3 }' "$work/medians" | sort -n >"$work/$routine.dat"
+  done
+  gnuplot -e "data='$work'; output='$svg'" "$bench_dir/throughput.gp"
+  echo "drew $svg"
+fi
