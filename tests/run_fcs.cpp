@@ -59,14 +59,39 @@ int open_input(stream kind) {
     throw std::invalid_argument("no such standard input");
 }
 
-// In the child: puts `from` on `target`, or closes `target` when `from` is -1.
-void place(int from, int target) {
-    if (from < 0) {
-        close(target);
-    } else if (dup2(from, target) < 0) {
-        _exit(126);
+// In the child: first lifts every source above the standard descriptors, since one may
+// already sit on a target that an earlier placement would overwrite, and dup2 of a
+// descriptor onto itself would keep its close-on-exec flag. Then puts each on its target
+// (dup2 clears the flag), or closes the target whose source is -1.
+void place_standard_streams(std::array<int, 3> sources) {
+    for (int& source : sources) {
+        if (source >= 0) {
+            source = fcntl(source, F_DUPFD_CLOEXEC, 3);
+            if (source < 0) {
+                _exit(126);
+            }
+        }
+    }
+    for (int target = 0; target < 3; ++target) {
+        const int source = sources[static_cast<std::size_t>(target)];
+        if (source < 0) {
+            close(target);
+        } else if (dup2(source, target) < 0) {
+            _exit(126);
+        }
     }
 }
+
+// Descriptors 0 to 2 that this process was started without are held on /dev/null, so
+// that no pipe of a test lands there and catches what the test runner itself prints.
+const bool standard_descriptors_held = []() noexcept {
+    for (int fd = 0; fd < 3; ++fd) {
+        if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) != fd) {
+            return false;
+        }
+    }
+    return true;
+}();
 
 void close_if_open(int fd) {
     if (fd >= 0) {
@@ -77,6 +102,9 @@ void close_if_open(int fd) {
 }  // namespace
 
 pid_t spawn_fcs(const launch& how, int output_fd, int error_fd) {
+    if (!standard_descriptors_held) {
+        throw std::runtime_error("cannot hold the standard descriptors on /dev/null");
+    }
     // execve takes mutable strings, so it gets copies.
     std::vector<std::string> words{program_path()};
     words.insert(words.end(), how.arguments.begin(), how.arguments.end());
@@ -96,9 +124,7 @@ pid_t spawn_fcs(const launch& how, int output_fd, int error_fd) {
         struct sigaction action {};
         action.sa_handler = how.ignore_sigpipe ? SIG_IGN : SIG_DFL;
         sigaction(SIGPIPE, &action, nullptr);
-        place(input_fd, STDIN_FILENO);
-        place(output_fd, STDOUT_FILENO);
-        place(error_fd, STDERR_FILENO);
+        place_standard_streams({input_fd, output_fd, error_fd});
         execve(argv[0], argv.data(), envp);
         _exit(127);
     }
