@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Weighs the built fcs against an empty program built the same way, and fails above the floor.
+# Weighs the built fcs against an empty program built the same way, and fails above the floor:
+# any heap allocation, more than one write, a library besides libc, and in an optimised
+# build more than 1.05 times the empty program's instructions.
 # Usage: bench/footprint.sh [BUILD_DIR]   (default: build; configured with CMake beforehand)
 set -euo pipefail
 
 build=${1:-build}
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cmake --build "$build" --target fcs fcs_empty_reference fcs_crc >/dev/null
-program=$build/fcs
-empty=$build/bench/fcs_empty_reference
+cmake --build "$build" --target fcs fcs_empty_reference >/dev/null
+config=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Measured without their debugging information, which changes no instruction and which
+# valgrind cannot always read (clang's DWARF 5).
+program=$work/fcs
+empty=$work/fcs_empty_reference
+objcopy --strip-debug "$build/fcs" "$program"
+objcopy --strip-debug "$build/bench/fcs_empty_reference" "$empty"
 
 failures=0
 report() {  # report NAME VALUE
@@ -49,26 +56,27 @@ ratio=$(awk -v p="$program_instructions" -v e="$empty_instructions" 'BEGIN { pri
 report "instructions, fcs" "$program_instructions"
 report "instructions, empty main" "$empty_instructions"
 report "instruction ratio" "$ratio"
-expect "more than 1.05 times the instructions of an empty program" \
-  awk -v r="$ratio" 'BEGIN { exit !(r <= 1.05) }'
+case $config in
+  Release | RelWithDebInfo | MinSizeRel)
+    expect "more than 1.05 times the instructions of an empty program" \
+      awk -v r="$ratio" 'BEGIN { exit !(r <= 1.05) }' ;;
+  *) echo "(no limit on the instructions of a ${config:-default} build, which is not optimised)" ;;
+esac
 
-symbol_size() {  # symbol_size OBJECT SYMBOL: its size in bytes, from nm
-  local hex
-  hex=$(nm -S -C --defined-only "$1" |
-    awk -v name="$2" '$4 == name || index($4, name "(") == 1 { print $2; exit }')
-  echo $((16#${hex:-0}))
-}
-table=$(symbol_size "$build/libfcs_crc.a" fcs_nibble_table)
-report "fcs_nibble_table bytes" "$table"
-expect "fcs_nibble_table is not 64 bytes" [ "$table" = 64 ]
-
-# At -Os the compiler may keep the loop in one local function that both entry points
-# jump to, so every function of the module is listed, not only the two public ones.
+# The module compiled on its own, as a firmware or another program would take it: at -Os
+# the compiler may keep the loop in one local function that the entry points jump to, so
+# every function is listed, not only the public ones. Measured from these objects, the
+# table's size does not depend on how the build links (link-time optimisation included).
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
 for level in -O2 -Os; do
   "$compiler" -std=c++20 "$level" -c "$source_dir/src/fcs_crc.cpp" -o "$work/crc$level.o"
-  nm -S -C --defined-only "$work/crc$level.o" | sed 's/(anonymous namespace):://' |
-    awk '$3 ~ /^[tT]$/ { hex = $2; $1 = $2 = $3 = ""; sub(/^ +/, ""); print hex, $0 }' |
+  symbols=$(nm -S -C --defined-only "$work/crc$level.o" | sed 's/(anonymous namespace):://')
+  if [ "$level" = -O2 ]; then
+    table=$(awk '$4 == "fcs_nibble_table" { print $2 }' <<<"$symbols")
+    report "fcs_nibble_table bytes" $((16#${table:-0}))
+    expect "fcs_nibble_table is not 64 bytes" [ "$((16#${table:-0}))" = 64 ]
+  fi
+  awk '$3 ~ /^[tT]$/ { hex = $2; $1 = $2 = $3 = ""; sub(/^ +/, ""); print hex, $0 }' <<<"$symbols" |
     while read -r hex name; do
       report "code bytes at $level, ${name%%(*}" $((16#$hex))
     done

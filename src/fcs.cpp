@@ -67,7 +67,7 @@ void report_write_error(int error) {
     std::array<char, 256> message{};
     const std::size_t kept = std::min(reason.size(), message.size() - prefix.size() - 1);
     auto* end = std::ranges::copy(prefix, message.begin()).out;
-    end = std::ranges::copy(reason.substr(0, kept), end).out;
+    end = std::ranges::copy_n(reason.begin(), static_cast<std::ptrdiff_t>(kept), end).out;
     *end = '\n';
     write_all(STDERR_FILENO, std::span{message}.first(prefix.size() + kept + 1));
 }

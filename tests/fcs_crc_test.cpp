@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "crc32_oracles.hpp"
 #include "crc32_reference.hpp"
 #include "fcs_crc.hpp"
-#include "zlib_crc32.hpp"
 
 namespace {
 
@@ -43,8 +43,9 @@ std::uint32_t random_fcs(std::mt19937& generator) {
 // its own FCS is appended in wire order.
 void expect_standard_crc32(const bytes& input) {
     const std::uint32_t fcs = fcs_compute(input);
-    EXPECT_EQ(fcs, crc32_by_definition(input));
-    EXPECT_EQ(fcs, zlib_crc32(input));
+    for (const auto& oracle : crc32_oracles) {
+        EXPECT_EQ(fcs, oracle.compute(input)) << oracle.name;
+    }
     EXPECT_EQ(fcs_compute(concat(input, fcs_wire_bytes(fcs))), fcs_residue);
 }
 
@@ -118,8 +119,9 @@ TEST(FcsCompute, EveryTwoByteInputMatchesOracles) {
     for (unsigned value = 0; value < 65536; ++value) {
         const bytes input{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
         const std::uint32_t fcs = fcs_compute(input);
-        ASSERT_EQ(fcs, crc32_by_definition(input)) << "input " << value;
-        ASSERT_EQ(fcs, zlib_crc32(input)) << "input " << value;
+        for (const auto& oracle : crc32_oracles) {
+            ASSERT_EQ(fcs, oracle.compute(input)) << oracle.name << ", input " << value;
+        }
     }
 }
 

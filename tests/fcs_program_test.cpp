@@ -1,8 +1,10 @@
 // Tests of the fcs program as a process: its exact output, what it ignores, and write failures.
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -80,6 +82,34 @@ TEST(FcsProgram, UnwritableOutputIsReportedAndFails) {
         ASSERT_TRUE(WIFEXITED(result.wait_status)) << "wait status " << result.wait_status;
         EXPECT_EQ(WEXITSTATUS(result.wait_status), 1);
     }
+}
+
+// A sequenced-packet socket keeps each write as one message, so counting the messages
+// counts the program's writes, however the processes are scheduled.
+TEST(FcsProgram, WritesTheLineInOneWrite) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()), 0);
+    const pid_t child = spawn_fcs(launch{}, ends[1], STDERR_FILENO);
+    close(ends[1]);
+    std::vector<std::string> messages;
+    std::array<char, 64> message{};
+    for (;;) {
+        // MSG_TRUNC makes recv return a message's whole length, even past the buffer.
+        const ssize_t length = recv(ends[0], message.data(), message.size(), MSG_TRUNC);
+        if (length < 0 && errno == EINTR) {
+            continue;
+        }
+        ASSERT_GE(length, 0) << std::strerror(errno);
+        if (length == 0) {
+            break;
+        }
+        messages.emplace_back(message.data(),
+                              std::min(message.size(), static_cast<std::size_t>(length)));
+    }
+    close(ends[0]);
+    const int status = wait_for(child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+    EXPECT_EQ(messages, std::vector<std::string>{std::string(report_line)});
 }
 
 // Writes of at most PIPE_BUF bytes to a pipe are atomic, so as long as the line goes out

@@ -1,0 +1,42 @@
+# Warnings, hardening and code generation for this project's own targets only.
+
+# Warnings and, on Linux, hardening as distributions build their packages. Executables
+# link only the libraries they use, so the program loads no C++ runtime it does not need.
+# A bare-metal build gets the warnings alone: it has no loader, no libc checks and no
+# stack guard to rely on.
+function(fcs_use_project_flags target)
+  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion)
+  if(FCS_SANITIZE)
+    target_compile_options(${target} PRIVATE
+      -fsanitize=${FCS_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=${FCS_SANITIZE})
+  endif()
+  if(fcs_bare_metal)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(${target} PRIVATE -fstack-protector-strong
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now,-z,noexecstack LINKER:--as-needed)
+  endif()
+endfunction()
+
+# The program and its CRC throw nothing and inspect no types at run time, so they are
+# compiled without either: then no unwinding tables, personality routine or throwing
+# helper can pull the C++ runtime library into the process, whatever the compiler.
+function(fcs_without_cxx_runtime target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti)
+  endif()
+endfunction()
+
+if(NOT fcs_bare_metal)
+  include(CheckPIESupported)
+  check_pie_supported()
+endif()
