@@ -1,0 +1,23 @@
+# Bare-metal build for a Cortex-M core with Debian's arm-none-eabi toolchain: the library and
+# its test images, which ctest runs on QEMU's MPS2 board for that core, with semihosting.
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR arm)
+set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+set(FCS_CORTEX_M_CPU cortex-m3 CACHE STRING "The Cortex-M core to build for, as -mcpu takes it")
+# What firmware is built without: no exceptions, no run-time type information.
+set(CMAKE_CXX_FLAGS_INIT "-mcpu=${FCS_CORTEX_M_CPU} -mthumb -fno-exceptions -fno-rtti")
+
+# The MPS2 boards that QEMU models, by core; other cores build, but have no board to run on.
+set(fcs_mps2_boards cortex-m3:mps2-an385 cortex-m4:mps2-an386)
+foreach(core_and_board IN LISTS fcs_mps2_boards)
+  string(REPLACE ":" ";" core_and_board ${core_and_board})
+  list(GET core_and_board 0 core)
+  if(core STREQUAL FCS_CORTEX_M_CPU)
+    list(GET core_and_board 1 board)
+    # The semihosting console on QEMU's standard output, and nothing else there.
+    set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-arm -M ${board} -display none -monitor none
+        -serial none -chardev stdio,id=console
+        -semihosting-config enable=on,target=native,chardev=console -kernel)
+  endif()
+endforeach()
