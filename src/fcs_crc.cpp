@@ -204,7 +204,9 @@ std::uint32_t fcs_update(std::uint32_t value, std::span<const std::uint8_t> byte
     return fold(value, bytes);
 }
 
-std::uint32_t fcs_compute(std::span<const std::uint8_t> bytes) noexcept { return fold(0, bytes); }
+std::uint32_t fcs_compute(std::span<const std::uint8_t> bytes) noexcept {
+    return fcs_update(0, bytes);
+}
 
 std::uint32_t fcs_combine(std::uint32_t first, std::uint32_t second,
                           std::uint64_t second_length) noexcept {

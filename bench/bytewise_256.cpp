@@ -1,0 +1,9 @@
+// bytewise_256: the 256-entry byte-table CRC-32 on its own, for bench/sizes.sh to weigh.
+#include <cstdint>
+#include <span>
+
+#include "crc32_peers.hpp"
+
+std::uint32_t bytewise_256_crc(std::span<const std::uint8_t> bytes) noexcept {
+    return peers::bytewise_256(bytes);
+}
