@@ -63,23 +63,12 @@ case $config in
   *) echo "(no limit on the instructions of a ${config:-default} build, which is not optimised)" ;;
 esac
 
-# The module compiled on its own, as a firmware or another program would take it: at -Os
-# the compiler may keep the loop in one local function that the entry points jump to, so
-# every function is listed, not only the public ones. Measured from these objects, the
-# table's size does not depend on how the build links (link-time optimisation included).
+# The table as the module's own compile lays it out, whatever the build does at link time
+# (link-time optimisation included); bench/sizes.sh lists the code beside it.
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
-for level in -O2 -Os; do
-  "$compiler" -std=c++20 "$level" -c "$source_dir/src/fcs_crc.cpp" -o "$work/crc$level.o"
-  symbols=$(nm -S -C --defined-only "$work/crc$level.o" | sed 's/(anonymous namespace):://')
-  if [ "$level" = -O2 ]; then
-    table=$(awk '$4 == "fcs_nibble_table" { print $2 }' <<<"$symbols")
-    report "fcs_nibble_table bytes" $((16#${table:-0}))
-    expect "fcs_nibble_table is not 64 bytes" [ "$((16#${table:-0}))" = 64 ]
-  fi
-  awk '$3 ~ /^[tT]$/ { hex = $2; $1 = $2 = $3 = ""; sub(/^ +/, ""); print hex, $0 }' <<<"$symbols" |
-    while read -r hex name; do
-      report "code bytes at $level, ${name%%(*}" $((16#$hex))
-    done
-done
+"$compiler" -std=c++20 -O2 -c "$source_dir/src/fcs_crc.cpp" -o "$work/crc.o"
+table=$(nm -S --defined-only "$work/crc.o" | awk '$4 == "fcs_nibble_table" { print $2 }')
+report "fcs_nibble_table bytes" $((16#${table:-0}))
+expect "fcs_nibble_table is not 64 bytes" [ "$((16#${table:-0}))" = 64 ]
 
 exit $((failures > 0))

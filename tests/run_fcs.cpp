@@ -83,7 +83,9 @@ void place_standard_streams(std::array<int, 3> sources) {
 }
 
 // Descriptors 0 to 2 that this process was started without are held on /dev/null, so
-// that no pipe of a test lands there and catches what the test runner itself prints.
+// that no pipe of a test lands there and catches what the test runner itself prints. This
+// must happen before any test runs, so at static initialisation; it calls C functions only.
+// NOLINTNEXTLINE(cert-err58-cpp): the initialiser is noexcept
 const bool standard_descriptors_held = []() noexcept {
     for (int fd = 0; fd < 3; ++fd) {
         if (fcntl(fd, F_GETFD) < 0 && open("/dev/null", O_RDWR) != fd) {
