@@ -39,7 +39,7 @@ std::uint32_t random_fcs(std::mt19937& generator) {
     return static_cast<std::uint32_t>(generator());
 }
 
-// Checks one input against both oracles, and that it leaves the fixed residue once
+// Checks one input against every oracle, and that it leaves the fixed residue once
 // its own FCS is appended in wire order.
 void expect_standard_crc32(const bytes& input) {
     const std::uint32_t fcs = fcs_compute(input);
