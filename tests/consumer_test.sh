@@ -37,7 +37,10 @@ run_consumer() {  # run_consumer PATH
 if [ "$mode" = pkg-config ]; then
   # A build without CMake: the compiler, the standard and what pkg-config prints.
   install_tree
-  read -ra pc_flags < <(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --cflags --libs fcs_crc)
+  # pkg-config escapes a blank in a path with a backslash, as the shell does, so the
+  # words are split as the shell would split them: read without -r undoes the escapes.
+  # shellcheck disable=SC2162
+  read -a pc_flags < <(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --cflags --libs fcs_crc)
   echo "pkg-config: ${pc_flags[*]}"
   read -ra extra <<<"$flags"
   "$compiler" -std=c++20 "${extra[@]}" "$source_dir/tests/consumer/main.cpp" "${pc_flags[@]}" \
