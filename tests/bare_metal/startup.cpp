@@ -11,8 +11,8 @@ extern void (*__init_array_start[])(), (*__init_array_end[])();
 
 namespace {
 
-// Operations of ARM semihosting; on 32-bit ARM the exit reason is
-// passed as it is, and QEMU ends with status 0 for an application exit only.
+// The ARM semihosting operations used here. On 32-bit ARM the exit reason is passed as it
+// is, and QEMU ends with status 0 for an application exit only.
 constexpr std::uint32_t sys_write0 = 0x04;
 constexpr std::uint32_t sys_exit = 0x18;
 constexpr std::uint32_t adp_stopped_application_exit = 0x20026;
