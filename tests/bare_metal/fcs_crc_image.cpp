@@ -20,14 +20,6 @@ std::array<std::uint8_t, longest> buffer{};
 
 unsigned failures = 0;
 
-void write_hex(std::uint32_t value) {
-    std::array<char, 9> digits{};
-    for (std::size_t k = 0; k < 8; ++k) {
-        digits[k] = "0123456789ABCDEF"[(value >> (28 - 4 * k)) & 0xFu];
-    }
-    semihost_write(digits.data());
-}
-
 // Says which check failed and with what; a check that passes says nothing.
 void check(const char* name, std::uint32_t got, std::uint32_t expected) {
     if (got == expected) {
@@ -36,9 +28,9 @@ void check(const char* name, std::uint32_t got, std::uint32_t expected) {
     ++failures;
     semihost_write(name);
     semihost_write(": got ");
-    write_hex(got);
+    semihost_write_hex(got);
     semihost_write(", expected ");
-    write_hex(expected);
+    semihost_write_hex(expected);
     semihost_write("\n");
 }
 

@@ -1,4 +1,6 @@
-// startup: the vectors and reset of a bare-metal test image, and its semihosting calls.
+// startup: the vectors and reset of a bare-metal test image, and its semihosting console.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "bare_metal.hpp"
@@ -31,6 +33,14 @@ std::uint32_t semihost(std::uint32_t operation, std::uintptr_t argument) {
 
 void semihost_write(const char* text) {
     semihost(sys_write0, reinterpret_cast<std::uintptr_t>(text));
+}
+
+void semihost_write_hex(std::uint32_t value) {
+    std::array<char, 9> digits{};
+    for (std::size_t k = 0; k < 8; ++k) {
+        digits[k] = "0123456789ABCDEF"[(value >> (28 - 4 * k)) & 0xFu];
+    }
+    semihost_write(digits.data());
 }
 
 [[noreturn]] void semihost_exit(bool success) {
