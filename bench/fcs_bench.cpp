@@ -1,4 +1,4 @@
-// fcs_bench: throughput of fcs_compute and its peers over frames of typical and large sizes.
+// fcs_bench: throughput of fcs_compute and its peers over frames of many sizes, and of joins.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -23,7 +23,7 @@ struct routine {
 };
 
 const auto routines = std::to_array<routine>({
-    {"fcs_compute", fcs_compute},
+    {"fcs_compute", [](std::span<const std::uint8_t> bytes) { return fcs_compute(bytes); }},
     {"nibble_conventional", peers::nibble_conventional},
     {"bytewise_256", peers::bytewise_256},
     {"bitwise", peers::bitwise},
@@ -52,6 +52,64 @@ void time_routine(benchmark::State& state, crc_routine compute) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
+// Joining: the lengths of the sample frame, of the longest untagged frame, and of a piece
+// far beyond memory. Each timed call takes the previous result, so calls cannot overlap
+// and the time is that of one join after another.
+constexpr auto combine_lengths = std::to_array<std::int64_t>({18, 1518, std::int64_t{1} << 40});
+
+using combine_routine = std::uint32_t (*)(std::uint32_t, std::uint32_t, std::uint64_t);
+using combine_apply_routine = std::uint32_t (*)(std::uint32_t, std::uint32_t, std::uint32_t);
+
+struct combine_peer {
+    const char* name;
+    combine_routine combine;
+};
+
+struct combine_apply_peer {
+    const char* name;
+    std::uint32_t (*generate)(std::uint64_t);
+    combine_apply_routine apply;
+};
+
+const auto combine_peers = std::to_array<combine_peer>({
+    {"fcs_combine", fcs_combine},
+    {"zlib_crc32_combine64", zlib_crc32_combine},
+});
+
+const auto combine_apply_peers = std::to_array<combine_apply_peer>({
+    {"fcs_combine_apply", fcs_combine_operator, fcs_combine_apply},
+#if ZLIB_HAS_COMBINE_OPERATOR
+        {"zlib_crc32_combine_op", zlib_crc32_combine_operator, zlib_crc32_combine_apply},
+#endif
+});
+
+void time_combine(benchmark::State& state, combine_routine combine) {
+    const auto length = static_cast<std::uint64_t>(state.range(0));
+    std::uint32_t joined = 0x54AC9BBDu;
+    for (auto _ : state) {
+        joined = combine(joined, 0x2144DF1Cu, length);
+        benchmark::DoNotOptimize(joined);
+    }
+}
+
+void time_combine_apply(benchmark::State& state, combine_apply_peer peer) {
+    const std::uint32_t length_operator = peer.generate(static_cast<std::uint64_t>(state.range(0)));
+    std::uint32_t joined = 0x54AC9BBDu;
+    for (auto _ : state) {
+        joined = peer.apply(joined, 0x2144DF1Cu, length_operator);
+        benchmark::DoNotOptimize(joined);
+    }
+}
+
+bool report_disagreement(const char* name, std::uint64_t size, std::uint32_t got,
+                         std::uint32_t expected) {
+    if (got != expected) {
+        (void)std::fprintf(stderr, "fcs_bench: %s gives %08X at %llu bytes, the module %08X\n",
+                           name, got, static_cast<unsigned long long>(size), expected);
+    }
+    return got == expected;
+}
+
 // A peer that disagrees would make its timing meaningless, so none is timed then.
 bool peers_agree() {
     bool agree = true;
@@ -59,13 +117,22 @@ bool peers_agree() {
         const auto data = fixed_random_bytes(size);
         const std::uint32_t expected = fcs_compute(data);
         for (const auto& peer : routines) {
-            const std::uint32_t got = peer.compute(data);
-            if (got != expected) {
-                (void)std::fprintf(stderr,
-                                   "fcs_bench: %s gives %08X over %zu bytes, fcs_compute %08X\n",
-                                   peer.name, got, size, expected);
-                agree = false;
-            }
+            agree = agree && report_disagreement(peer.name, size, peer.compute(data), expected);
+        }
+    }
+    for (const std::int64_t signed_length : combine_lengths) {
+        const auto length = static_cast<std::uint64_t>(signed_length);
+        const std::uint32_t expected = fcs_combine(0x54AC9BBDu, 0x2144DF1Cu, length);
+        for (const auto& peer : combine_peers) {
+            agree = agree &&
+                    report_disagreement(peer.name, length,
+                                        peer.combine(0x54AC9BBDu, 0x2144DF1Cu, length), expected);
+        }
+        for (const auto& peer : combine_apply_peers) {
+            agree = agree &&
+                    report_disagreement(peer.name, length,
+                                        peer.apply(0x54AC9BBDu, 0x2144DF1Cu, peer.generate(length)),
+                                        expected);
         }
     }
     return agree;
@@ -82,6 +149,18 @@ int main(int argc, char** argv) {
         auto* timed = benchmark::RegisterBenchmark(each.name, time_routine, each.compute);
         for (const std::size_t size : sizes) {
             timed->Arg(static_cast<std::int64_t>(size));
+        }
+    }
+    for (const auto& each : combine_peers) {
+        auto* timed = benchmark::RegisterBenchmark(each.name, time_combine, each.combine);
+        for (const std::int64_t length : combine_lengths) {
+            timed->Arg(length);
+        }
+    }
+    for (const auto& each : combine_apply_peers) {
+        auto* timed = benchmark::RegisterBenchmark(each.name, time_combine_apply, each);
+        for (const std::int64_t length : combine_lengths) {
+            timed->Arg(length);
         }
     }
     benchmark::RunSpecifiedBenchmarks();

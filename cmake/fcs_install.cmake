@@ -6,7 +6,7 @@ if(FCS_BUILD_PROGRAM)
   install(TARGETS fcs RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES man/fcs.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
-install(TARGETS fcs_crc EXPORT fcs_crc
+install(TARGETS fcs_crc fcs_crc_cxx20 EXPORT fcs_crc
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # The library needs nothing else, so its exported targets are the whole package.

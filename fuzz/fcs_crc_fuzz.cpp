@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = pick % (size + 1);
     const std::uint32_t head = fcs_compute(input.first(split));
     const std::span<const std::uint8_t> tail = input.subspan(split);
-    if (fcs_update(head, tail) != fcs || fcs_combine(head, fcs_compute(tail), tail.size()) != fcs) {
+    const std::uint32_t tail_fcs = fcs_compute(tail);
+    if (fcs_update(head, tail) != fcs || fcs_combine(head, tail_fcs, tail.size()) != fcs ||
+        fcs_combine_apply(head, tail_fcs, fcs_combine_operator(tail.size())) != fcs) {
         std::abort();
     }
 

@@ -11,7 +11,6 @@ namespace {
 // its lower terms, the reflected polynomial.
 constexpr std::uint32_t reflected_polynomial = 0xEDB88320u;
 constexpr std::uint32_t x_to_the_0 = 0x80000000u;
-constexpr std::uint32_t x_to_the_8 = x_to_the_0 >> 8;
 constexpr std::uint32_t top_nibble = 0xF0000000u;
 
 constexpr std::uint32_t times_x(std::uint32_t poly) noexcept {
@@ -76,49 +75,94 @@ constexpr std::uint32_t fold_bytes(std::uint32_t value,
     return nibble_step(nibble_step(value));
 }
 
-// The conventional step over a zero nibble multiplies the register by x^4, and the
-// folded step is that step on complemented values, so it serves for x^4 as well.
-constexpr std::uint32_t times_x4(std::uint32_t poly) noexcept { return ~nibble_step(~poly); }
+// The conventional step over a zero nibble multiplies the register by x^4: its low
+// nibble, the coefficients of x^28 to x^31, leaves as x^32 to x^35, which the
+// generator reduces to the conventional entry for that nibble. That entry is the folded
+// table's entry 15 - j with its top nibble inverted, so the one table serves here too.
+constexpr std::uint32_t times_x4(std::uint32_t poly) noexcept {
+    return (poly >> 4) ^ top_nibble ^ fcs_nibble_table[(poly & 0xFu) ^ 0xFu];
+}
 
 // The product of two polynomials is the one times each power of x that the other holds.
 // Horner's rule takes the other's coefficients four at a time from its highest powers
-// (bits 0-3) down: each round multiplies what it has by x^4 and adds its nibble's bits
-// 0 to 3 as the one times x^3 down to x^0. One copy serves every join: inlined at each,
-// it would cost kilobytes of code and gain nothing measurable.
+// (bits 0-3) down: each round multiplies what it has by x^4 and adds the nibble's share,
+// poly times x^3 down to x^0 for its bits 0 to 3, picked by masks rather than branches.
+// Only the multiplication by x^4 stands on the chain from round to round; the shares are
+// computed beside it. One copy serves every join and every squaring: inlined at each, it
+// would cost code and gain nothing measurable.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the product is the same either way
 [[gnu::noinline]] constexpr std::uint32_t multiply(std::uint32_t poly,
                                                    std::uint32_t other) noexcept {
-    std::array<std::uint32_t, 4> weights{};
-    weights[3] = poly;
-    for (std::size_t bit = 3; bit > 0; --bit) {
-        weights[bit - 1] = times_x(weights[bit]);
-    }
+    const std::uint32_t times_1 = poly;
+    const std::uint32_t times_x1 = times_x(times_1);
+    const std::uint32_t times_x2 = times_x(times_x1);
+    const std::uint32_t times_x3 = times_x(times_x2);
     std::uint32_t product = 0;
     for (unsigned shift = 0; shift < 32; shift += 4) {
-        product = times_x4(product);
-        for (unsigned bit = 0; bit < 4; ++bit) {
-            product ^= weights[bit] & (0u - ((other >> (shift + bit)) & 1u));
-        }
+        const std::uint32_t nibble = other >> shift;
+        const std::uint32_t share =
+            (times_x3 & (0u - (nibble & 1u))) ^ (times_x2 & (0u - ((nibble >> 1) & 1u))) ^
+            (times_x1 & (0u - ((nibble >> 2) & 1u))) ^ (times_1 & (0u - ((nibble >> 3) & 1u)));
+        product = times_x4(product) ^ share;
     }
     return product;
 }
 
-// x^(8 * count), by square-and-multiply over the bits of the count from the top: each
-// further bit squares the power, and a 1 multiplies it by x^8 once more. 63 rounds at
-// most, for any count.
-constexpr std::uint32_t x_to_the_8_times(std::uint64_t count) noexcept {
-    if (count == 0) {
-        return x_to_the_0;
+// x^exponent for exponents below 64, the leading bits of a larger one: a single
+// coefficient below x^32, and from x^32 on, the generator's lower terms times the rest.
+constexpr std::uint32_t x_to_the_small(unsigned exponent) noexcept {
+    if (exponent < 32) {
+        return x_to_the_0 >> exponent;
     }
-    std::uint32_t power = x_to_the_8;
-    for (int bit = static_cast<int>(std::bit_width(count)) - 2; bit >= 0; --bit) {
+    std::uint32_t power = reflected_polynomial;
+    for (exponent -= 32; exponent >= 4; exponent -= 4) {
+        power = times_x4(power);
+    }
+    for (; exponent > 0; --exponent) {
+        power = times_x(power);
+    }
+    return power;
+}
+
+// x^exponent by square-and-multiply over the exponent's bits from the top, its six
+// leading bits taken at once: each further bit squares the power, and a 1 multiplies it
+// by x once more. 26 squarings at most.
+constexpr std::uint32_t x_to_the(std::uint32_t exponent) noexcept {
+    constexpr int leading = 6;
+    int bit = static_cast<int>(std::bit_width(exponent)) - leading;
+    if (bit <= 0) {
+        return x_to_the_small(exponent);
+    }
+    std::uint32_t power = x_to_the_small(exponent >> bit);
+    while (--bit >= 0) {
         power = multiply(power, power);
-        if (((count >> bit) & 1u) != 0) {
-            power = times_x4(times_x4(power));
+        if (((exponent >> bit) & 1u) != 0) {
+            power = times_x(power);
         }
     }
     return power;
 }
+
+// x^(2^32) = x modulo the generator, and x has an inverse since the generator's x^0 term
+// is 1, so x^(2^32 - 1) = 1: exponents of x count modulo 2^32 - 1. As 2^32 is then 1, a
+// 64-bit count reduces by adding its two halves, twice, and eight times a residue is the
+// residue's 32 bits rotated left by 3. So any count, up to 2^64 - 1, needs at most 26
+// squarings. One copy serves the lanes and both forms of joining.
+[[gnu::noinline]] constexpr std::uint32_t x_to_the_8_times(std::uint64_t count) noexcept {
+    constexpr std::uint64_t low_half = 0xFFFFFFFFu;
+    const std::uint64_t folded = (count & low_half) + (count >> 32);
+    const auto residue = static_cast<std::uint32_t>((folded & low_half) + (folded >> 32));
+    return x_to_the(std::rotl(residue, 3));
+}
+
+constexpr bool x_to_the_2_to_the_32_is_x() noexcept {
+    std::uint32_t power = x_to_the_0 >> 1;
+    for (int squaring = 0; squaring < 32; ++squaring) {
+        power = multiply(power, power);
+    }
+    return power == x_to_the_0 >> 1;
+}
+static_assert(x_to_the_2_to_the_32_is_x(), "exponents of x may be reduced modulo 2^32 - 1");
 
 static_assert(multiply(x_to_the_0 >> 16, x_to_the_0 >> 16) == reflected_polynomial,
               "x^16 * x^16 is x^32, which the generator reduces to its lower terms");
@@ -127,6 +171,10 @@ static_assert(x_to_the_8_times(3) == x_to_the_0 >> 24, "x^24 needs no reduction"
 static_assert(x_to_the_8_times(4) == reflected_polynomial, "x^32 is the polynomial's lower terms");
 static_assert(x_to_the_8_times(5) == times_x4(times_x4(reflected_polynomial)),
               "x^40 is x^32 * x^8");
+static_assert(x_to_the(100) == multiply(x_to_the(50), x_to_the(50)), "x^100 is x^50 squared");
+static_assert(x_to_the_8_times(0xFFFFFFFFu) == x_to_the_0 &&
+                  x_to_the_8_times(~std::uint64_t{0}) == x_to_the_0,
+              "2^32 - 1 and 2^64 - 1 are multiples of x's order");
 
 // Why joining is exact. The conventional register is linear in its start value and the
 // bytes together: run from r over bytes B, it ends at r * x^(8|B|) + R(B), where R(B) is
@@ -196,16 +244,31 @@ constexpr auto long_check_input = [] {
 static_assert(fold(0x54AC9BBDu, long_check_input) == fold_bytes(0x54AC9BBDu, long_check_input),
               "lanes joined give what the serial loop gives");
 
+// In a constant expression the header's forms run the CRC from its definition; they
+// must give what the table gives, from any start value.
+static_assert(fcs_compute(check_input) == fold(0, check_input) &&
+                  fcs_update(0x54AC9BBDu, long_check_input) == fold(0x54AC9BBDu, long_check_input),
+              "the definition and the folded table agree");
+
 }  // namespace
 
 // With the preset and complement folded into the table, the running value after any
 // prefix is that prefix's FCS, so a finished FCS is also a valid place to resume.
-std::uint32_t fcs_update(std::uint32_t value, std::span<const std::uint8_t> bytes) noexcept {
-    return fold(value, bytes);
+std::uint32_t fcs_update(std::uint32_t value, const void* bytes, std::size_t count) noexcept {
+    return fold(value, std::span{static_cast<const std::uint8_t*>(bytes), count});
 }
 
-std::uint32_t fcs_compute(std::span<const std::uint8_t> bytes) noexcept {
-    return fcs_update(0, bytes);
+std::uint32_t fcs_compute(const void* bytes, std::size_t count) noexcept {
+    return fcs_update(0, bytes, count);
+}
+
+std::uint32_t fcs_combine_operator(std::uint64_t second_length) noexcept {
+    return x_to_the_8_times(second_length);
+}
+
+std::uint32_t fcs_combine_apply(std::uint32_t first, std::uint32_t second,
+                                std::uint32_t length_operator) noexcept {
+    return join(first, second, length_operator);
 }
 
 std::uint32_t fcs_combine(std::uint32_t first, std::uint32_t second,

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Fails unless the compiler warns about every dropped result in a source of such calls.
-# Usage: check_nodiscard.sh CXX INCLUDE_DIR SOURCE
+# Usage: check_nodiscard.sh COMPILER INCLUDE_DIR SOURCE LANGUAGE_FLAGS...
 set -euo pipefail
 compiler=$1 include=$2 source=$3
+shift 3
 calls=$(grep -cE '^ +fcs_[a-z_]+\(' "$source")
-diagnostics=$("$compiler" -std=c++20 -fsyntax-only -Wunused-result -I"$include" "$source" 2>&1 || true)
-warned=$(grep -cE 'warning:.*nodiscard' <<<"$diagnostics" || true)
+# Compiled, not only parsed: GCC checks the C attribute only once it generates code.
+diagnostics=$("$compiler" "$@" -c -o /dev/null -Wunused-result -I"$include" "$source" 2>&1 || true)
+# [[nodiscard]] where the language has it, the compilers' own attribute elsewhere.
+warned=$(grep -cE 'warning:.*(nodiscard|warn_unused_result|unused-result)' <<<"$diagnostics" || true)
 echo "dropped results: $calls, warnings: $warned"
 if [ "$warned" != "$calls" ]; then
   echo "$diagnostics"

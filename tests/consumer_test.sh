@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Builds and runs a consumer of the CRC module, with fcs installed (found as a CMake package
-# or through pkg-config) or as a source tree; it must print the check value CBF43926.
-# Installing also checks that the tree holds what it should.
+# Builds and runs the consumers of the CRC module, with fcs installed (found as a CMake package
+# or through pkg-config) or as a source tree: a C++20 program through fcs_crc.hpp, a C++17
+# one and a C one through fcs_crc.h. Each must print the check value CBF43926, and each
+# program must keep its own language standard. Installing also checks the tree it makes.
 # Usage: consumer_test.sh install|pkg-config|subdirectory SOURCE_DIR BUILD_DIR WORK_DIR
-#          CMAKE GENERATOR CONFIG CXX LIBDIR MANDIR [CXX_FLAGS]
+#          CMAKE GENERATOR CONFIG CXX CC LIBDIR MANDIR [FLAGS]
 set -euo pipefail
 
-mode=$1 source_dir=$2 build_dir=$3 work=$4 cmake=$5 generator=$6 config=$7 compiler=$8
-libdir=$9 mandir=${10} flags=${11:-}
+mode=$1 source_dir=$2 build_dir=$3 work=$4 cmake=$5 generator=$6 config=$7 cxx=$8 cc=$9
+libdir=${10} mandir=${11} flags=${12:-}
 rm -rf "$work"
 mkdir -p "$work"
 
 install_tree() {
   prefix=$work/prefix
   "$cmake" --install "$build_dir" --config "$config" --prefix "$prefix" >/dev/null
-  expected=$(printf '%s\n' bin/fcs include/fcs_crc.hpp "$libdir/libfcs_crc.a" \
+  expected=$(printf '%s\n' bin/fcs include/fcs_crc.h include/fcs_crc.hpp "$libdir/libfcs_crc.a" \
     "$libdir/cmake/fcs_crc/fcs_crcConfig.cmake" "$libdir/cmake/fcs_crc/fcs_crcConfigVersion.cmake" \
     "$libdir/pkgconfig/fcs_crc.pc" "$mandir/man1/fcs.1" | sort)
   # The export also writes one file of per-configuration settings beside the package.
@@ -30,46 +31,77 @@ install_tree() {
 run_consumer() {  # run_consumer PATH
   local output
   output=$("$1")
-  echo "consumer printed: $output"
+  echo "$(basename "$1") printed: $output"
   [ "$output" = CBF43926 ]
 }
 
+# The standard a source of a CMake build was compiled with, from its compile line.
+expect_standard() {  # expect_standard BUILD SOURCE_NAME STANDARD
+  local line
+  line=$(jq -r --arg name "/$2" '.[] | select(.file | endswith($name)) | .command' \
+    "$1/compile_commands.json")
+  if ! grep -qE -- "-std=(c|gnu)\+\+$3( |$)" <<<"$line" ||
+    [ "$(grep -oE -- '-std=[^ ]+' <<<"$line" | sort -u | wc -l)" != 1 ]; then
+    echo "$2 is not compiled as C++$3 alone: $line"
+    exit 1
+  fi
+  echo "$2: C++$3"
+}
+
+read -ra extra <<<"$flags"
 if [ "$mode" = pkg-config ]; then
-  # A build without CMake: the compiler, the standard and what pkg-config prints.
+  # Builds without CMake: the compiler, the standard and what pkg-config prints.
   install_tree
   # pkg-config escapes a blank in a path with a backslash, as the shell does, so the
   # words are split as the shell would split them: read without -r undoes the escapes.
   # shellcheck disable=SC2162
   read -a pc_flags < <(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --cflags --libs fcs_crc)
   echo "pkg-config: ${pc_flags[*]}"
-  read -ra extra <<<"$flags"
-  "$compiler" -std=c++20 "${extra[@]}" "$source_dir/tests/consumer/main.cpp" "${pc_flags[@]}" \
-    -o "$work/consumer"
-  run_consumer "$work/consumer"
+  "$cxx" -std=c++20 "${extra[@]}" "$source_dir/tests/consumer/main.cpp" "${pc_flags[@]}" -o "$work/consumer"
+  "$cxx" -std=c++17 "${extra[@]}" "$source_dir/tests/consumer/main_cxx17.cpp" "${pc_flags[@]}" \
+    -o "$work/consumer_cxx17"
+  "$cc" -std=c99 "${extra[@]}" "$source_dir/tests/consumer_c/main.c" "${pc_flags[@]}" -o "$work/consumer_c"
+  for consumer in consumer consumer_cxx17 consumer_c; do
+    run_consumer "$work/$consumer"
+  done
   exit
 fi
 
-configure=(-S "$source_dir/tests/consumer" -B "$work/build" -G "$generator"
-           -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_BUILD_TYPE="$config")
 case $mode in
   install)
     install_tree
-    configure+=(-DCMAKE_PREFIX_PATH="$prefix") ;;
+    origin=(-DCMAKE_PREFIX_PATH="$prefix") ;;
   subdirectory)
-    configure+=(-DFCS_SOURCE_DIR="$source_dir") ;;
+    origin=(-DFCS_SOURCE_DIR="$source_dir") ;;
   *)
     echo "consumer_test.sh: unknown mode $mode" >&2
     exit 2 ;;
 esac
 
-"$cmake" "${configure[@]}" >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
-"$cmake" --build "$work/build" --config "$config" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
-# As a subproject, fcs builds its library and nothing else unless asked.
-if [ "$mode" = subdirectory ] && find "$work/build/fcs" -name fcs -type f | grep -q .; then
-  echo "the fcs program was built inside the consumer's build"
-  exit 1
-fi
-# A multi-configuration generator puts the program in a folder named for the configuration.
-consumer=$work/build/consumer
-[ -x "$consumer" ] || consumer=$work/build/$config/consumer
-run_consumer "$consumer"
+build_project() {  # build_project NAME LANGUAGE COMPILER: builds tests/NAME in WORK_DIR/NAME
+  local project=$1
+  "$cmake" -S "$source_dir/tests/$project" -B "$work/$project" -G "$generator" "${origin[@]}" \
+    -DCMAKE_"$2"_COMPILER="$3" -DCMAKE_"$2"_FLAGS="$flags" -DCMAKE_BUILD_TYPE="$config" \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    >"$work/$project.configure.log" || { cat "$work/$project.configure.log"; exit 1; }
+  "$cmake" --build "$work/$project" --config "$config" >"$work/$project.build.log" ||
+    { cat "$work/$project.build.log"; exit 1; }
+  # As a subproject, fcs builds its library and nothing else unless asked.
+  if [ "$mode" = subdirectory ] && find "$work/$project/fcs" -name fcs -type f | grep -q .; then
+    echo "the fcs program was built inside the consumer's build"
+    exit 1
+  fi
+}
+
+# A multi-configuration generator puts programs in a folder named for the configuration.
+built_program() {  # built_program PROJECT NAME
+  if [ -x "$work/$1/$2" ]; then echo "$work/$1/$2"; else echo "$work/$1/$config/$2"; fi
+}
+
+build_project consumer CXX "$cxx"
+expect_standard "$work/consumer" main.cpp 20
+expect_standard "$work/consumer" main_cxx17.cpp 17
+run_consumer "$(built_program consumer consumer)"
+run_consumer "$(built_program consumer consumer_cxx17)"
+build_project consumer_c C "$cc"
+run_consumer "$(built_program consumer_c consumer_c)"

@@ -4,16 +4,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 void drop_every_result(std::span<const std::uint8_t> octets, std::span<const std::byte> bytes,
-                       std::string_view text) {
+                       std::string_view text, const std::vector<char>& chars) {
     fcs_compute(octets);
     fcs_compute(bytes);
     fcs_compute(text);
+    fcs_compute(chars);
+    fcs_compute(octets.data(), octets.size());
     fcs_update(0, octets);
     fcs_update(0, bytes);
     fcs_update(0, text);
+    fcs_update(0, chars);
+    fcs_update(0, octets.data(), octets.size());
     fcs_combine(0, 0, 0);
+    fcs_combine_operator(0);
+    fcs_combine_apply(0, 0, 0);
     fcs_wire_bytes(0);
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include "crc32_oracles.hpp"
 #include "crc32_reference.hpp"
 #include "fcs_crc.hpp"
+#if FCS_TEST_WITH_ZLIB
+#include "zlib_crc32.hpp"
+#endif
 
 namespace {
 
@@ -102,10 +106,55 @@ TEST(FcsByteViews, CharactersAndStdBytesGiveTheSameFcsAsUnsignedBytes) {
 }
 
 TEST(FcsByteViews, StringViewsCoverTheirCharactersAndNoTerminator) {
-    EXPECT_EQ(fcs_compute("123456789"), 0xCBF43926u);
-    EXPECT_EQ(fcs_compute(""), 0u);
     using namespace std::string_view_literals;
+    EXPECT_EQ(fcs_compute("123456789"sv), 0xCBF43926u);
+    EXPECT_EQ(fcs_compute(""sv), 0u);
     EXPECT_EQ(fcs_compute("\0\0"sv), fcs_compute(bytes{0, 0}));
+}
+
+// A frame of bytes held as chars, as driver buffers often are: every byte counts, the
+// zero bytes and those past them included, whatever container holds them.
+TEST(FcsByteViews, CharContainersCoverAllTheirBytes) {
+    std::array<char, sample_frame.size()> frame{};
+    std::ranges::transform(sample_frame, frame.begin(),
+                           [](std::uint8_t byte) { return static_cast<char>(byte); });
+    ASSERT_EQ(frame[5], '\0');
+    const std::vector<char> vector(frame.begin(), frame.end());
+    const std::string string(frame.begin(), frame.end());
+    const std::span<const char> whole{frame};
+    const auto results = std::to_array<std::pair<const char*, std::uint32_t>>({
+        {"std::array<char, 18>", fcs_compute(frame)},
+        {"std::vector<char>", fcs_compute(vector)},
+        {"std::span<const char>", fcs_compute(whole)},
+        {"std::span<char>", fcs_compute(std::span<char>{frame})},
+        {"std::string", fcs_compute(string)},
+        {"resumed over std::span<const char>",
+         fcs_update(fcs_compute(whole.first(6)), whole.subspan(6))},
+    });
+    for (const auto& [name, fcs] : results) {
+        EXPECT_EQ(fcs, 0x54AC9BBDu) << name;
+    }
+}
+
+// The pointer-and-count forms of the C interface are the same loop as the views.
+TEST(FcsPointerForms, GiveWhatTheViewsGive) {
+    std::mt19937 generator(99u);
+    const bytes input = random_bytes(generator, 1031);
+    const std::uint32_t expected = fcs_compute(input);
+    EXPECT_EQ(fcs_compute(input.data(), input.size()), expected);
+    const std::span<const std::uint8_t> tail = std::span{input}.subspan(500);
+    EXPECT_EQ(fcs_update(fcs_compute(input.data(), 500), tail.data(), tail.size()), expected);
+    const std::string text(input.begin(), input.end());
+    EXPECT_EQ(fcs_compute(text.data(), text.size()), expected);
+    EXPECT_EQ(FCS_RESIDUE, fcs_residue);
+    for (unsigned k = 0; k < 4; ++k) {
+        EXPECT_EQ(FCS_WIRE_BYTE(0x54AC9BBDu, k), fcs_wire_bytes(0x54AC9BBDu)[k]);
+    }
+}
+
+TEST(FcsPointerForms, NullPointerWithNoBytesGivesTheValueItWasGiven) {
+    EXPECT_EQ(fcs_compute(nullptr, 0), 0u);
+    EXPECT_EQ(fcs_update(0x54AC9BBDu, nullptr, 0), 0x54AC9BBDu);
 }
 
 TEST(FcsCompute, EveryOneByteInputMatchesOracles) {
@@ -242,5 +291,54 @@ TEST(FcsCombine, WithAnEmptySecondPieceReturnsTheFirst) {
         EXPECT_EQ(fcs_combine(first, 0, 0), first);
     }
 }
+
+// The contract asks for the FCS of exactly second_length bytes; any other second value
+// is xored into the result as it is. Pinned so that the behaviour cannot drift unseen.
+TEST(FcsCombine, XorsInASecondValueThatBreaksTheContract) {
+    EXPECT_EQ(fcs_combine(0x12345678u, 0xDEADBEEFu, 0), 0x12345678u ^ 0xDEADBEEFu);
+    std::mt19937_64 generator(1213u);
+    for (int round = 0; round < 100; ++round) {
+        const auto first = static_cast<std::uint32_t>(generator());
+        const auto second = static_cast<std::uint32_t>(generator());
+        const std::uint64_t length = generator() >> (generator() % 64);
+        ASSERT_EQ(fcs_combine(first, second, length), fcs_combine(first, 0, length) ^ second)
+            << length;
+    }
+}
+
+// Generated once, an operator joins any pair whose second piece has that length.
+TEST(FcsCombineOperator, AppliedGivesWhatFcsCombineGives) {
+    std::mt19937_64 generator(4096u);
+    constexpr std::uint64_t largest = ~std::uint64_t{0};
+    std::vector<std::uint64_t> lengths{
+        0, 1, 3, 4, 7, 8, 18, 1518, 0xFFFFFFFFu, 0x100000000u, largest - 1, largest};
+    for (int round = 0; round < 200; ++round) {
+        lengths.push_back(generator() >> (generator() % 64));
+    }
+    for (const std::uint64_t length : lengths) {
+        const std::uint32_t length_operator = fcs_combine_operator(length);
+        for (int pair = 0; pair < 4; ++pair) {
+            const auto first = static_cast<std::uint32_t>(generator());
+            const auto second = static_cast<std::uint32_t>(generator());
+            ASSERT_EQ(fcs_combine_apply(first, second, length_operator),
+                      fcs_combine(first, second, length))
+                << length;
+        }
+    }
+}
+
+#if FCS_TEST_WITH_ZLIB
+// zlib's join as a further oracle, over lengths up to its largest (a signed 64-bit count).
+TEST(FcsCombine, MatchesZlibOverLengthsBelow2To63) {
+    std::mt19937_64 generator(63u);
+    for (int round = 0; round < 2000; ++round) {
+        const std::uint64_t length = (generator() >> 1) >> (generator() % 63);
+        const auto first = static_cast<std::uint32_t>(generator());
+        const std::uint32_t second = length == 0 ? 0 : static_cast<std::uint32_t>(generator());
+        ASSERT_EQ(fcs_combine(first, second, length), zlib_crc32_combine(first, second, length))
+            << "length " << length;
+    }
+}
+#endif
 
 }  // namespace

@@ -2,10 +2,12 @@
 # its test images, which ctest runs on QEMU's MPS2 board for that core, with semihosting.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
+set(CMAKE_C_COMPILER arm-none-eabi-gcc)
 set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(FCS_CORTEX_M_CPU cortex-m3 CACHE STRING "The Cortex-M core to build for, as -mcpu takes it")
 # What firmware is built without: no exceptions, no run-time type information.
+set(CMAKE_C_FLAGS_INIT "-mcpu=${FCS_CORTEX_M_CPU} -mthumb")
 set(CMAKE_CXX_FLAGS_INIT "-mcpu=${FCS_CORTEX_M_CPU} -mthumb -fno-exceptions -fno-rtti")
 
 # The MPS2 boards that QEMU models, by core; other cores build, but have no board to run on.

@@ -4,8 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
-#include "bare_metal.hpp"
+#include "bare_metal.h"
 #include "crc32_reference.hpp"
 #include "fcs_crc.hpp"
 
@@ -55,7 +56,7 @@ std::span<const std::uint8_t> random_input(std::size_t length) {
 int image_main() {
     const std::span<const std::uint8_t> frame_and_fcs{sample_frame_and_fcs};
     check("empty input", fcs_compute(frame_and_fcs.first(0)), 0);
-    check("123456789", fcs_compute("123456789"), 0xCBF43926u);
+    check("123456789", fcs_compute(std::string_view{"123456789"}), 0xCBF43926u);
     check("sample frame", fcs_compute(frame_and_fcs.first(18)), 0x54AC9BBDu);
     check("sample frame and its FCS", fcs_compute(frame_and_fcs), fcs_residue);
 

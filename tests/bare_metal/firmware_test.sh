@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the firmware under tests/firmware, which takes fcs with add_subdirectory, checks that
-# the CRC module's object needs nothing that firmware lacks, and runs the image: it must
-# print CBF43926.
+# Builds the firmwares under tests/firmware, in C++ and in C, which take fcs with add_subdirectory,
+# checks that the CRC module's object needs nothing that firmware lacks, and runs the images:
+# each must print CBF43926.
 # Usage: firmware_test.sh CMAKE GENERATOR TOOLCHAIN_FILE CPU SOURCE_DIR WORK_DIR NM READELF EMULATOR...
 set -euo pipefail
 
@@ -26,6 +26,8 @@ if "$readelf" --relocs "$library" | grep -q GOT; then
   exit 1
 fi
 
-output=$("$@" "$work/firmware")
-echo "firmware printed: $output"
-[ "$output" = CBF43926 ]
+for firmware in firmware firmware_c; do
+  output=$("$@" "$work/$firmware")
+  echo "$firmware printed: $output"
+  [ "$output" = CBF43926 ]
+done

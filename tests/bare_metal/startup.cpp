@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bare_metal.hpp"
+#include "bare_metal.h"
 
 // Set by mps2.ld, each a word-aligned address.
 extern "C" {

@@ -1,11 +1,13 @@
 // The firmware: the FCS of "123456789", received in two pieces, reported as hexadecimal.
 #include <cstdint>
+#include <string_view>
 
-#include "bare_metal.hpp"
+#include "bare_metal.h"
 #include "fcs_crc.hpp"
 
 int image_main() {
-    const std::uint32_t fcs = fcs_update(fcs_compute("1234"), "56789");
+    using namespace std::string_view_literals;
+    const std::uint32_t fcs = fcs_update(fcs_compute("1234"sv), "56789"sv);
     semihost_write_hex(fcs);
     semihost_write("\n");
     return 0;

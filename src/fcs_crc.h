@@ -1,0 +1,72 @@
+/* fcs_crc.h: the IEEE 802.3 frame check sequence (CRC-32) for C and any C++, bytes and a count. */
+#ifndef FCS_CRC_H
+#define FCS_CRC_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+/* The value fcs_compute gives over any frame followed by its correct FCS in wire order. */
+#define FCS_RESIDUE UINT32_C(0x2144DF1C)
+
+/* Byte `index` (0 to 3) of the FCS `value` in the order the bytes follow the frame on the
+ * wire: the least significant byte first. */
+/* NOLINTNEXTLINE(cppcoreguidelines-macro-usage): C has no constexpr functions */
+#define FCS_WIRE_BYTE(value, index) ((uint8_t)((uint32_t)(value) >> (8u * (unsigned)(index))))
+
+#if defined(__cplusplus) && __cplusplus >= 201703L
+#define FCS_CRC_NODISCARD [[nodiscard]]
+#elif defined(__GNUC__)
+#define FCS_CRC_NODISCARD __attribute__((__warn_unused_result__))
+#else
+#define FCS_CRC_NODISCARD
+#endif
+
+#if defined(__cplusplus) && __cplusplus >= 201103L
+#define FCS_CRC_NOEXCEPT noexcept
+#elif defined(__cplusplus)
+#define FCS_CRC_NOEXCEPT throw()
+#else
+#define FCS_CRC_NOEXCEPT
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The bytes are `const void *` so that a C caller passes a buffer of char, unsigned char
+ * or uint8_t as it holds it, without a cast; each byte is read as an unsigned 8-bit value.
+ * `count` is in bytes, whatever the buffer's element type. A null `bytes` with a `count`
+ * of 0 is valid and reads nothing; with any other count, `bytes` must point to that many
+ * readable bytes, and a null pointer is undefined behaviour, as it is for memcpy. */
+
+/* Returns the FCS of `count` bytes: equal to the standard CRC-32 (reflected polynomial
+ * 0xEDB88320, preset all ones, result complemented); 0 for no bytes. */
+FCS_CRC_NODISCARD uint32_t fcs_compute(const void *bytes, size_t count) FCS_CRC_NOEXCEPT;
+
+/* Continues the FCS `value` of some bytes over the `count` bytes that follow them, so
+ * fcs_update(fcs_compute(a, n), b, m) is the FCS of a followed by b, and
+ * fcs_compute(bytes, count) == fcs_update(0, bytes, count). */
+FCS_CRC_NODISCARD uint32_t fcs_update(uint32_t value, const void *bytes,
+                                      size_t count) FCS_CRC_NOEXCEPT;
+
+/* Returns the FCS of some bytes followed by others, given `first`, the FCS of the first
+ * bytes, and `second`, the FCS of exactly `second_length` bytes that follow them (so 0
+ * when `second_length` is 0). Whatever the values, the result is first * x^(8 *
+ * second_length) + second modulo the generator: a `second` that breaks the contract is
+ * xored into the result as it is, so fcs_combine(a, b, 0) is a ^ b. */
+FCS_CRC_NODISCARD uint32_t fcs_combine(uint32_t first, uint32_t second,
+                                       uint64_t second_length) FCS_CRC_NOEXCEPT;
+
+/* fcs_combine in two halves, for joining many pieces of one length: the operator for a
+ * second piece of `second_length` bytes, x^(8 * second_length) modulo the generator held
+ * as an FCS value is, made once, then applied to each pair:
+ * fcs_combine_apply(a, b, fcs_combine_operator(n)) == fcs_combine(a, b, n). */
+FCS_CRC_NODISCARD uint32_t fcs_combine_operator(uint64_t second_length) FCS_CRC_NOEXCEPT;
+FCS_CRC_NODISCARD uint32_t fcs_combine_apply(uint32_t first, uint32_t second,
+                                             uint32_t length_operator) FCS_CRC_NOEXCEPT;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* FCS_CRC_H */
