@@ -4,11 +4,11 @@
 # one and a C one through fcs_crc.h. Each must print the check value CBF43926, and each
 # program must keep its own language standard. Installing also checks the tree it makes.
 # Usage: consumer_test.sh install|pkg-config|subdirectory SOURCE_DIR BUILD_DIR WORK_DIR
-#          CMAKE GENERATOR CONFIG CXX CC LIBDIR MANDIR [FLAGS]
+#          CMAKE GENERATOR CONFIG CXX CC LIBDIR MANDIR [FLAGS [C_LIBRARIES]]
 set -euo pipefail
 
 mode=$1 source_dir=$2 build_dir=$3 work=$4 cmake=$5 generator=$6 config=$7 cxx=$8 cc=$9
-libdir=${10} mandir=${11} flags=${12:-}
+libdir=${10} mandir=${11} flags=${12:-} c_libraries=${13:-}
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -49,6 +49,7 @@ expect_standard() {  # expect_standard BUILD SOURCE_NAME STANDARD
 }
 
 read -ra extra <<<"$flags"
+read -ra c_extra <<<"$c_libraries"
 if [ "$mode" = pkg-config ]; then
   # Builds without CMake: the compiler, the standard and what pkg-config prints.
   install_tree
@@ -60,7 +61,8 @@ if [ "$mode" = pkg-config ]; then
   "$cxx" -std=c++20 "${extra[@]}" "$source_dir/tests/consumer/main.cpp" "${pc_flags[@]}" -o "$work/consumer"
   "$cxx" -std=c++17 "${extra[@]}" "$source_dir/tests/consumer/main_cxx17.cpp" "${pc_flags[@]}" \
     -o "$work/consumer_cxx17"
-  "$cc" -std=c99 "${extra[@]}" "$source_dir/tests/consumer_c/main.c" "${pc_flags[@]}" -o "$work/consumer_c"
+  "$cc" -std=c99 "${extra[@]}" "$source_dir/tests/consumer_c/main.c" "${pc_flags[@]}" "${c_extra[@]}" \
+    -o "$work/consumer_c"
   for consumer in consumer consumer_cxx17 consumer_c; do
     run_consumer "$work/$consumer"
   done
@@ -78,11 +80,11 @@ case $mode in
     exit 2 ;;
 esac
 
-build_project() {  # build_project NAME LANGUAGE COMPILER: builds tests/NAME in WORK_DIR/NAME
+build_project() {  # build_project NAME LANGUAGE COMPILER [LIBRARIES]: builds tests/NAME in WORK_DIR/NAME
   local project=$1
   "$cmake" -S "$source_dir/tests/$project" -B "$work/$project" -G "$generator" "${origin[@]}" \
     -DCMAKE_"$2"_COMPILER="$3" -DCMAKE_"$2"_FLAGS="$flags" -DCMAKE_BUILD_TYPE="$config" \
-    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    -DCMAKE_"$2"_STANDARD_LIBRARIES="${4:-}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
     >"$work/$project.configure.log" || { cat "$work/$project.configure.log"; exit 1; }
   "$cmake" --build "$work/$project" --config "$config" >"$work/$project.build.log" ||
     { cat "$work/$project.build.log"; exit 1; }
@@ -103,5 +105,5 @@ expect_standard "$work/consumer" main.cpp 20
 expect_standard "$work/consumer" main_cxx17.cpp 17
 run_consumer "$(built_program consumer consumer)"
 run_consumer "$(built_program consumer consumer_cxx17)"
-build_project consumer_c C "$cc"
+build_project consumer_c C "$cc" "$c_libraries"
 run_consumer "$(built_program consumer_c consumer_c)"
