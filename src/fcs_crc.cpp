@@ -2,6 +2,7 @@
 #include "fcs_crc.hpp"
 
 #include <bit>
+#include <utility>
 
 namespace {
 
@@ -51,28 +52,73 @@ constexpr bool table_follows_folding_rule() noexcept {
 }
 static_assert(table_follows_folding_rule(), "an entry of fcs_nibble_table is mistyped");
 
-constexpr std::uint32_t nibble_step(std::uint32_t value) noexcept {
+// Inlined everywhere, builds for size included: as a call per nibble it would cost more
+// bytes at its call sites than its body does, and time besides.
+[[gnu::always_inline]] constexpr std::uint32_t nibble_step(std::uint32_t value) noexcept {
     return (value >> 4) ^ fcs_nibble_table[value & 0xFu];
 }
 
 // Each byte is consumed low nibble first. Xoring the whole byte in at once is the same
 // as xoring each nibble just before its look-up: the high nibble rides in bits 4-7,
 // which the first index ignores, the first shift brings it down to bits 0-3 for the
-// second index, and the second shift drops it. The loop xors each byte in before the
-// preceding look-up's result rather than after it, which xor's associativity allows:
-// that leaves only a mask, a look-up and one xor per nibble on the chain of dependent
-// operations, so the loop runs at the speed of its look-ups.
+// second index, and the second shift drops it.
+[[gnu::always_inline]] constexpr std::uint32_t byte_step(std::uint32_t value,
+                                                         std::uint8_t byte) noexcept {
+    return nibble_step(nibble_step(value ^ byte));
+}
+
+// The same holds for four bytes at once: xored in as one little-endian word, byte k rides
+// in bits 8k to 8k+7 until the 2k look-ups before it have shifted it down to bits 0-7,
+// where byte_step would have put it. The word is built from its bytes with shifts, so the
+// order is right on any host, and a compiler makes it one load where the core allows.
+[[gnu::always_inline]] constexpr std::uint32_t word_of(
+    std::span<const std::uint8_t, 4> four) noexcept {
+    return std::uint32_t{four[0]} | std::uint32_t{four[1]} << 8 | std::uint32_t{four[2]} << 16 |
+           std::uint32_t{four[3]} << 24;
+}
+
+[[gnu::always_inline]] constexpr std::uint32_t word_at(std::span<const std::uint8_t> bytes,
+                                                       std::size_t offset) noexcept {
+    return word_of(bytes.subspan(offset).first<4>());
+}
+
+// The eight look-ups are written out rather than looped over, so that no build depends
+// on its compiler's unroller for them.
+[[gnu::always_inline]] constexpr std::uint32_t four_nibble_steps(std::uint32_t value) noexcept {
+    return nibble_step(nibble_step(nibble_step(nibble_step(value))));
+}
+
+[[gnu::always_inline]] constexpr std::uint32_t word_step(std::uint32_t value,
+                                                         std::uint32_t word) noexcept {
+    return four_nibble_steps(four_nibble_steps(value ^ word));
+}
+
+// Built for size: one byte at a time, the smallest loop.
 constexpr std::uint32_t fold_bytes(std::uint32_t value,
                                    std::span<const std::uint8_t> bytes) noexcept {
-    if (bytes.empty()) {
-        return value;
+    for (const std::uint8_t byte : bytes) {
+        value = byte_step(value, byte);
     }
-    value ^= bytes.front();
-    for (const std::uint8_t next : bytes.subspan(1)) {
-        const std::uint32_t half = nibble_step(value);
-        value = ((half >> 4) ^ next) ^ fcs_nibble_table[half & 0xFu];
+    return value;
+}
+
+// Built for speed: one word at a time, one load and one xor for four bytes. The bytes
+// before the first word boundary go one at a time, so that every word load is aligned:
+// firmware may set its core to trap unaligned loads, and they cost more where allowed.
+constexpr std::uint32_t fold_words(std::uint32_t value,
+                                   std::span<const std::uint8_t> bytes) noexcept {
+    std::size_t offset = 0;
+    if (!std::is_constant_evaluated()) {
+        const auto address = std::bit_cast<std::uintptr_t>(bytes.data());
+        const std::size_t to_boundary = (0u - address) & 3u;
+        for (; offset < to_boundary && offset < bytes.size(); ++offset) {
+            value = byte_step(value, bytes[offset]);
+        }
     }
-    return nibble_step(nibble_step(value));
+    for (; bytes.size() - offset >= 4; offset += 4) {
+        value = word_step(value, word_at(bytes, offset));
+    }
+    return fold_bytes(value, bytes.subspan(offset));
 }
 
 // The conventional step over a zero nibble multiplies the register by x^4: its low
@@ -188,44 +234,60 @@ constexpr std::uint32_t join(std::uint32_t first, std::uint32_t second,
     return multiply(first, shift) ^ second;
 }
 
-#if !defined(__OPTIMIZE_SIZE__)
+// Which loop a build compiles: FCS_CRC_LANES=1 or 0 chooses, and otherwise the target
+// does. Lanes pay only on a core that runs several chains of look-ups side by side: they
+// were measured to on x86-64, and they cost time and code on in-order cores such as
+// Cortex-M, where a word at a time is fastest. Builds for size take the byte loop.
+#if defined(FCS_CRC_LANES)
+constexpr bool use_lanes = FCS_CRC_LANES != 0;
+#elif defined(__x86_64__) && !defined(__OPTIMIZE_SIZE__)
+constexpr bool use_lanes = true;
+#else
+constexpr bool use_lanes = false;
+#endif
+#if defined(__OPTIMIZE_SIZE__)
+constexpr bool use_words = false;
+#else
+constexpr bool use_words = true;
+#endif
+
 // Long inputs are cut into lanes of equal length, each its own chain of dependent
 // look-ups, which the processor runs side by side; the lanes are joined at the end.
-// Both numbers were measured: the join costs about as much as 90 bytes of the serial
-// loop on the machine they were chosen on, and eight lanes ran fastest.
+// Each lane takes a word at a time. The lanes are spelled out by a fold over their
+// indices rather than left to a loop, so that their values live in registers and run
+// interleaved at every optimisation level, not only where the compiler unrolls.
 constexpr std::size_t lane_count = 8;
 constexpr std::size_t lane_threshold = 128;
 
-constexpr std::uint32_t fold_byte(std::uint32_t value, std::uint8_t byte) noexcept {
-    return nibble_step(nibble_step(value ^ byte));
-}
-
-[[gnu::noinline]] constexpr std::uint32_t fold_lanes(std::uint32_t value,
-                                                     std::span<const std::uint8_t> bytes) noexcept {
-    const std::size_t lane_length = bytes.size() / lane_count;
-    std::array<std::uint32_t, lane_count> lanes{value};
-    for (std::size_t offset = 0; offset < lane_length; ++offset) {
-        for (std::size_t lane = 0; lane < lane_count; ++lane) {
-            lanes[lane] = fold_byte(lanes[lane], bytes[lane * lane_length + offset]);
+template <std::size_t... lane>
+[[gnu::noinline]] constexpr std::uint32_t fold_lanes(
+    std::uint32_t value, std::span<const std::uint8_t> bytes,
+    std::index_sequence<lane...> /*lanes*/) noexcept {
+    const std::size_t lane_length = bytes.size() / (4 * lane_count) * 4;
+    std::array<std::uint32_t, lane_count> values{value};
+    for (std::size_t offset = 0; offset < lane_length; offset += 4) {
+        ((values[lane] ^= word_at(bytes, lane * lane_length + offset)), ...);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            ((values[lane] = nibble_step(nibble_step(values[lane]))), ...);
         }
     }
     const std::uint32_t shift = x_to_the_8_times(lane_length);
-    std::uint32_t joined = lanes[0];
-    for (std::size_t lane = 1; lane < lane_count; ++lane) {
-        joined = join(joined, lanes[lane], shift);
-    }
-    return fold_bytes(joined, bytes.subspan(lane_count * lane_length));
+    std::uint32_t joined = values[0];
+    ((joined = lane == 0 ? joined : join(joined, values[lane], shift)), ...);
+    return fold_words(joined, bytes.subspan(lane_count * lane_length));
 }
 
 constexpr std::uint32_t fold(std::uint32_t value, std::span<const std::uint8_t> bytes) noexcept {
-    return bytes.size() < lane_threshold ? fold_bytes(value, bytes) : fold_lanes(value, bytes);
-}
-#else
-// Built for size: the one small loop, and no code for lanes.
-constexpr std::uint32_t fold(std::uint32_t value, std::span<const std::uint8_t> bytes) noexcept {
+    if constexpr (use_lanes) {
+        if (bytes.size() >= lane_threshold) {
+            return fold_lanes(value, bytes, std::make_index_sequence<lane_count>{});
+        }
+    }
+    if constexpr (use_words) {
+        return fold_words(value, bytes);
+    }
     return fold_bytes(value, bytes);
 }
-#endif
 
 constexpr std::array<std::uint8_t, 9> check_input{'1', '2', '3', '4', '5', '6', '7', '8', '9'};
 static_assert(fold(0, check_input) == 0xCBF43926u,
