@@ -1,6 +1,7 @@
 // fcs_crc: the folded nibble table, the proof of its entries, the CRC loop and its lanes.
 #include "fcs_crc.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -33,7 +34,15 @@ constexpr std::uint32_t conventional_nibble_entry(std::uint32_t nibble) noexcept
 //   and (~v ^ n) & 0xF is 15 - ((v ^ n) & 0xF),
 // so v' = ~r' = (v >> 4) ^ S[15 - ((v ^ n) & 0xF)] ^ 0xF0000000. The table below is
 // therefore S reversed with its top nibble inverted, and the loop needs no complement.
-constexpr std::array<std::uint32_t, 16> fcs_nibble_table{
+//
+// A build may give the table attributes of its own, to place it: on a part whose flash
+// has wait states, a table in RAM is read faster, for instance with
+// -DFCS_NIBBLE_TABLE_ATTRIBUTES='__attribute__((section(".data.fcs_nibble_table")))'
+// where the startup code copies .data* to RAM. By default it is read-only data.
+#ifndef FCS_NIBBLE_TABLE_ATTRIBUTES
+#define FCS_NIBBLE_TABLE_ATTRIBUTES
+#endif
+FCS_NIBBLE_TABLE_ATTRIBUTES constexpr std::array<std::uint32_t, 16> fcs_nibble_table{
     0x4DBDF21Cu, 0x500AE278u, 0x76D3D2D4u, 0x6B64C2B0u,  // 0-3
     0x3B61B38Cu, 0x26D6A3E8u, 0x000F9344u, 0x1DB88320u,  // 4-7
     0xA005713Cu, 0xBDB26158u, 0x9B6B51F4u, 0x86DC4190u,  // 8-11
@@ -52,73 +61,91 @@ constexpr bool table_follows_folding_rule() noexcept {
 }
 static_assert(table_follows_folding_rule(), "an entry of fcs_nibble_table is mistyped");
 
-// Inlined everywhere, builds for size included: as a call per nibble it would cost more
-// bytes at its call sites than its body does, and time besides.
-[[gnu::always_inline]] constexpr std::uint32_t nibble_step(std::uint32_t value) noexcept {
-    return (value >> 4) ^ fcs_nibble_table[value & 0xFu];
+// One step takes the value's low nibble: value = (value >> 4) ^ entry_for(value). The
+// loops below spell the step out as that statement on a named value rather than call a
+// function returning the next value: GCC then keeps the value in one register and,
+// for Thumb-1, spends no register copy per nibble. Inlined everywhere, builds for size
+// included, since a call per nibble would cost more than the look-up.
+[[gnu::always_inline]] constexpr std::uint32_t entry_for(std::uint32_t value) noexcept {
+    return fcs_nibble_table[value & 0xFu];
 }
 
 // Each byte is consumed low nibble first. Xoring the whole byte in at once is the same
 // as xoring each nibble just before its look-up: the high nibble rides in bits 4-7,
 // which the first index ignores, the first shift brings it down to bits 0-3 for the
 // second index, and the second shift drops it.
-[[gnu::always_inline]] constexpr std::uint32_t byte_step(std::uint32_t value,
-                                                         std::uint8_t byte) noexcept {
-    return nibble_step(nibble_step(value ^ byte));
+//
+// Built for size, that is the whole loop. It is tested at its foot, as a do-while, since
+// a loop tested at its head costs Thumb code a second branch per byte.
+constexpr std::uint32_t fold_bytes(std::uint32_t value,
+                                   std::span<const std::uint8_t> bytes) noexcept {
+    if (bytes.empty()) {
+        return value;
+    }
+    std::size_t offset = 0;
+    do {
+        value ^= bytes[offset];
+        value = (value >> 4) ^ entry_for(value);
+        value = (value >> 4) ^ entry_for(value);
+    } while (++offset != bytes.size());
+    return value;
 }
 
 // The same holds for four bytes at once: xored in as one little-endian word, byte k rides
 // in bits 8k to 8k+7 until the 2k look-ups before it have shifted it down to bits 0-7,
-// where byte_step would have put it. The word is built from its bytes with shifts, so the
-// order is right on any host, and a compiler makes it one load where the core allows.
-[[gnu::always_inline]] constexpr std::uint32_t word_of(
-    std::span<const std::uint8_t, 4> four) noexcept {
+// where the byte loop would have put it. The word is built from its bytes with shifts,
+// so the order is right on any host, and a compiler makes it one load where the core
+// allows.
+[[gnu::always_inline]] constexpr std::uint32_t word_at(std::span<const std::uint8_t> bytes,
+                                                       std::size_t offset) noexcept {
+    const std::span<const std::uint8_t, 4> four = bytes.subspan(offset).first<4>();
     return std::uint32_t{four[0]} | std::uint32_t{four[1]} << 8 | std::uint32_t{four[2]} << 16 |
            std::uint32_t{four[3]} << 24;
 }
 
-[[gnu::always_inline]] constexpr std::uint32_t word_at(std::span<const std::uint8_t> bytes,
-                                                       std::size_t offset) noexcept {
-    return word_of(bytes.subspan(offset).first<4>());
-}
-
 // The eight look-ups are written out rather than looped over, so that no build depends
 // on its compiler's unroller for them.
-[[gnu::always_inline]] constexpr std::uint32_t four_nibble_steps(std::uint32_t value) noexcept {
-    return nibble_step(nibble_step(nibble_step(nibble_step(value))));
-}
-
 [[gnu::always_inline]] constexpr std::uint32_t word_step(std::uint32_t value,
                                                          std::uint32_t word) noexcept {
-    return four_nibble_steps(four_nibble_steps(value ^ word));
-}
-
-// Built for size: one byte at a time, the smallest loop.
-constexpr std::uint32_t fold_bytes(std::uint32_t value,
-                                   std::span<const std::uint8_t> bytes) noexcept {
-    for (const std::uint8_t byte : bytes) {
-        value = byte_step(value, byte);
-    }
+    value ^= word;
+    value = (value >> 4) ^ entry_for(value);
+    value = (value >> 4) ^ entry_for(value);
+    value = (value >> 4) ^ entry_for(value);
+    value = (value >> 4) ^ entry_for(value);
+    value = (value >> 4) ^ entry_for(value);
+    value = (value >> 4) ^ entry_for(value);
+    value = (value >> 4) ^ entry_for(value);
+    value = (value >> 4) ^ entry_for(value);
     return value;
 }
 
 // Built for speed: one word at a time, one load and one xor for four bytes. The bytes
 // before the first word boundary go one at a time, so that every word load is aligned:
 // firmware may set its core to trap unaligned loads, and they cost more where allowed.
-constexpr std::uint32_t fold_words(std::uint32_t value,
-                                   std::span<const std::uint8_t> bytes) noexcept {
-    std::size_t offset = 0;
+// One byte loop serves the bytes before the words and, on a second pass, those after.
+[[gnu::always_inline]] constexpr std::uint32_t fold_words(
+    std::uint32_t value, std::span<const std::uint8_t> bytes) noexcept {
+    std::size_t bytes_end = 0;
     if (!std::is_constant_evaluated()) {
         const auto address = std::bit_cast<std::uintptr_t>(bytes.data());
-        const std::size_t to_boundary = (0u - address) & 3u;
-        for (; offset < to_boundary && offset < bytes.size(); ++offset) {
-            value = byte_step(value, bytes[offset]);
+        bytes_end = std::min<std::size_t>((0u - address) & 3u, bytes.size());
+    }
+    const std::size_t words_end = bytes_end + (bytes.size() - bytes_end) / 4 * 4;
+    std::size_t offset = 0;
+    for (;;) {
+        for (; offset != bytes_end; ++offset) {
+            value ^= bytes[offset];
+            value = (value >> 4) ^ entry_for(value);
+            value = (value >> 4) ^ entry_for(value);
         }
+        if (offset == bytes.size()) {
+            return value;
+        }
+        for (; offset != words_end; offset += 4) {
+            value = word_step(value, word_at(bytes, offset));
+        }
+        bytes_end = bytes.size();
     }
-    for (; bytes.size() - offset >= 4; offset += 4) {
-        value = word_step(value, word_at(bytes, offset));
-    }
-    return fold_bytes(value, bytes.subspan(offset));
 }
 
 // The conventional step over a zero nibble multiplies the register by x^4: its low
@@ -173,11 +200,13 @@ constexpr std::uint32_t x_to_the_small(unsigned exponent) noexcept {
 // x^exponent by square-and-multiply over the exponent's bits from the top, its six
 // leading bits taken at once: each further bit squares the power, and a 1 multiplies it
 // by x once more. 26 squarings at most.
+// (The leading bits are found by shifting rather than by std::bit_width, which on
+// ARMv6-M would call a helper from the compiler's run-time library.)
 constexpr std::uint32_t x_to_the(std::uint32_t exponent) noexcept {
-    constexpr int leading = 6;
-    int bit = static_cast<int>(std::bit_width(exponent)) - leading;
-    if (bit <= 0) {
-        return x_to_the_small(exponent);
+    constexpr std::uint32_t leading_limit = 64;
+    int bit = 0;
+    while ((exponent >> bit) >= leading_limit) {
+        ++bit;
     }
     std::uint32_t power = x_to_the_small(exponent >> bit);
     while (--bit >= 0) {
@@ -268,7 +297,8 @@ template <std::size_t... lane>
     for (std::size_t offset = 0; offset < lane_length; offset += 4) {
         ((values[lane] ^= word_at(bytes, lane * lane_length + offset)), ...);
         for (int quarter = 0; quarter < 4; ++quarter) {
-            ((values[lane] = nibble_step(nibble_step(values[lane]))), ...);
+            ((values[lane] = (values[lane] >> 4) ^ entry_for(values[lane])), ...);
+            ((values[lane] = (values[lane] >> 4) ^ entry_for(values[lane])), ...);
         }
     }
     const std::uint32_t shift = x_to_the_8_times(lane_length);
@@ -316,7 +346,9 @@ static_assert(fcs_compute(check_input) == fold(0, check_input) &&
 
 // With the preset and complement folded into the table, the running value after any
 // prefix is that prefix's FCS, so a finished FCS is also a valid place to resume.
-std::uint32_t fcs_update(std::uint32_t value, const void* bytes, std::size_t count) noexcept {
+// Kept out of line, so that fcs_compute calls it rather than carry a copy of the loop.
+[[gnu::noinline]] std::uint32_t fcs_update(std::uint32_t value, const void* bytes,
+                                           std::size_t count) noexcept {
     return fold(value, std::span{static_cast<const std::uint8_t*>(bytes), count});
 }
 

@@ -20,6 +20,9 @@ void semihost_write(const char *text);
 /* Prints `value` as eight hexadecimal digits, most significant first. */
 void semihost_write_hex(uint32_t value);
 
+/* Prints `value` in decimal, without leading zeros. */
+void semihost_write_decimal(uint32_t value);
+
 /* Ends the emulation, with status 0 on success and 1 otherwise. */
 __attribute__((noreturn)) void semihost_exit(bool success);
 

@@ -51,9 +51,32 @@ std::span<const std::uint8_t> random_input(std::size_t length) {
     return std::span{buffer}.first(length);
 }
 
+// The configuration and control register: with UNALIGN_TRP set, an unaligned word load
+// faults. ARMv6-M cores cannot load unaligned words at all, and their code runs here on an
+// ARMv7-M board that could, so only the trap shows that the module never tries.
+void trap_unaligned_loads() {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast, performance-no-int-to-ptr)
+    auto& control = *reinterpret_cast<volatile std::uint32_t*>(0xE000ED14u);
+    control = control | 0x8u;
+}
+
+#if FCS_TEST_TABLE_IN_RAM
+extern "C" std::uint32_t __data_start[], __data_end[];  // set by mps2.ld
+
+bool table_is_in_ram() {
+    const auto* table = static_cast<const void*>(fcs_nibble_table.data());
+    return table >= static_cast<const void*>(__data_start) &&
+           table < static_cast<const void*>(__data_end);
+}
+#endif
+
 }  // namespace
 
 int image_main() {
+    trap_unaligned_loads();
+#if FCS_TEST_TABLE_IN_RAM
+    check("fcs_nibble_table in the RAM data section", table_is_in_ram() ? 1 : 0, 1);
+#endif
     const std::span<const std::uint8_t> frame_and_fcs{sample_frame_and_fcs};
     check("empty input", fcs_compute(frame_and_fcs.first(0)), 0);
     check("123456789", fcs_compute(std::string_view{"123456789"}), 0xCBF43926u);
@@ -69,6 +92,21 @@ int image_main() {
         check("fcs_update at a split", fcs_update(head, tail), expected);
         check("fcs_combine at a split", fcs_combine(head, fcs_compute(tail), tail.size()),
               expected);
+    }
+
+    // Every start from a word boundary, every length around the word steps, and every
+    // split: the bytes before the first boundary, the words, and the bytes after.
+    const std::span<const std::uint8_t> aligned = random_input(64 + 3);
+    for (std::size_t start = 0; start < 4; ++start) {
+        for (std::size_t length = 0; length <= 64; ++length) {
+            const std::span<const std::uint8_t> input = aligned.subspan(start, length);
+            const std::uint32_t whole_fcs = crc32_by_definition(input);
+            check("offset and length", fcs_compute(input), whole_fcs);
+            for (std::size_t split = 0; split <= length; split += 1 + length / 8) {
+                check("offset, length and split",
+                      fcs_update(fcs_compute(input.first(split)), input.subspan(split)), whole_fcs);
+            }
+        }
     }
 
     for (int round = 0; round < 400; ++round) {

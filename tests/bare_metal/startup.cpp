@@ -43,6 +43,16 @@ void semihost_write_hex(std::uint32_t value) {
     semihost_write(digits.data());
 }
 
+void semihost_write_decimal(std::uint32_t value) {
+    std::array<char, 11> digits{};
+    std::size_t first = digits.size() - 1;
+    do {
+        digits[--first] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    semihost_write(&digits[first]);
+}
+
 [[noreturn]] void semihost_exit(bool success) {
     semihost(sys_exit, success ? adp_stopped_application_exit : adp_stopped_run_time_error);
     for (;;) {
