@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Prints what the CRC module costs in bytes of code and of table, function by function, at -Os
 # and -O2 on each target, beside the 256-entry byte-table CRC-32, as a Markdown table. Fails
-# if fcs_nibble_table is not 64 bytes, or if computing an FCS costs more than 192 bytes of
-# code and table on a Cortex-M0+ at -Os.
+# if fcs_nibble_table is not 64 bytes, or if computing an FCS costs more code and table than
+# 192 bytes on a Cortex-M0+ at -Os or 320 bytes on a Cortex-M3 or M4 at -O2.
 # Usage: bench/sizes.sh   (needs Debian's g++, g++-arm-linux-gnueabihf, g++-s390x-linux-gnu
 #                          and gcc-arm-none-eabi with libstdc++-arm-none-eabi-newlib)
 set -euo pipefail
@@ -14,6 +14,7 @@ trap 'rm -rf "$work"' EXIT
 # name, tool prefix, target flags
 targets=(
   "cortex-m0plus arm-none-eabi- -mcpu=cortex-m0plus -mthumb"
+  "cortex-m3 arm-none-eabi- -mcpu=cortex-m3 -mthumb"
   "cortex-m4 arm-none-eabi- -mcpu=cortex-m4 -mthumb"
   "arm-linux-gnueabihf arm-linux-gnueabihf-"
   "s390x s390x-linux-gnu-"
@@ -24,7 +25,7 @@ common=(-std=c++20 -fno-exceptions -fno-rtti -ffunction-sections -fdata-sections
 
 # Sizes of the defined functions and data of an object, one "COLUMN NAME BYTES" line each.
 sizes() {  # sizes NM COLUMN OBJECT
-  "$1" -S -C --defined-only "$3" | sed 's/(anonymous namespace):://; s/peers:://' |
+  "$1" -S -C --defined-only "$3" | sed 's/(anonymous namespace):://; s/peers:://; s/unsigned int //; s/<[^ ]*//' |
     awk -v column="$2" 'NF >= 4 { name = $4; sub(/\(.*/, "", name); print column, name, $2 }' |
     while read -r column name hex; do echo "$column $name $((16#$hex))"; done
 }
@@ -56,7 +57,7 @@ done
 awk -v columns="$(printf '%s\n' "${columns[@]}" | tr ' ' _ | paste -sd ' ')" '
   BEGIN {
     # The entry points first, then what they reach, then the join and the table.
-    count = split("fcs_compute fcs_update fold_bytes nibble_step fold_lanes multiply fcs_combine", names, " ")
+    count = split("fcs_compute fcs_update fold_bytes fold_lanes multiply x_to_the_8_times fcs_combine fcs_combine_operator fcs_combine_apply", names, " ")
     for (n = 1; n <= count; n++) seen[names[n]] = 1
   }
   FILENAME ~ /module$/ {
@@ -97,9 +98,13 @@ while read -r column name bytes; do
     failures=$((failures + 1))
   fi
 done <"$work/module"
-budget=$(awk '$1 == "cortex-m0plus_-Os" { total += $3 } END { print total + 0 }' "$work/kept")
-if [ "$budget" -gt 192 ]; then
-  echo "sizes.sh: computing an FCS costs $budget bytes on a Cortex-M0+ at -Os, over 192" >&2
-  failures=$((failures + 1))
-fi
+# The budgets for computing an FCS, in bytes of code and table.
+for column_and_budget in cortex-m0plus_-Os:192 cortex-m3_-O2:320 cortex-m4_-O2:320; do
+  column=${column_and_budget%:*} budget=${column_and_budget#*:}
+  cost=$(awk -v column="$column" '$1 == column { total += $3 } END { print total + 0 }' "$work/kept")
+  if [ "$cost" -gt "$budget" ]; then
+    echo "sizes.sh: computing an FCS costs $cost bytes for ${column/_/ }, over $budget" >&2
+    failures=$((failures + 1))
+  fi
+done
 exit $((failures > 0))

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Times fcs_compute and its peers in one benchmark run and prints a Markdown table: median
-# MB/s per size, and the ratio to nibble_conventional. Given an SVG file, it also draws the
-# same medians as a throughput curve there (gnuplot).
+# MB/s per size, and the ratio to nibble_conventional, headed by the build type and compiler
+# it measured. Given an SVG file, it also draws the same medians as a throughput curve there
+# (gnuplot). Where the build has lanes (x86-64), it fails unless fcs_compute runs, in that
+# run, at least 2.5 times bytewise_256 at 65536 bytes, 2.0 times at 1518, and 0.97 times
+# nibble_conventional at 128 and 256 bytes.
 # Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE]
 set -euo pipefail
 
@@ -26,6 +29,12 @@ if ! "$build/bench/fcs_bench" --benchmark_repetitions="$repetitions" \
   exit 1
 fi
 
+cache=$build/CMakeCache.txt
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$cache")
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")
+echo "Build type ${build_type:-(none)}, $("$compiler" --version | head -1), $(uname -m)."
+echo
+
 # One line per routine and size: routine, bytes, MB/s.
 awk -F, '$1 ~ /_median"$/ {
   split(substr($1, 2, length($1) - 9), key, "/")
@@ -35,7 +44,7 @@ awk -F, '$1 ~ /_median"$/ {
 awk '
   BEGIN {
     routines = split("fcs_compute nibble_conventional bytewise_256 bitwise zlib_crc32", order, " ")
-    columns = split("18 64 256 1518 4096 65536", sizes, " ")
+    columns = split("18 64 128 256 1518 4096 65536", sizes, " ")
   }
   { rate[$1, $2] = $3 }
   END {
@@ -60,4 +69,23 @@ if [ -n "$svg" ]; then
   done
   gnuplot -e "data='$work'; output='$svg'" "$bench_dir/throughput.gp"
   echo "drew $svg"
+fi
+
+if [ "$(uname -m)" = x86_64 ]; then
+  awk '
+    { rate[$1, $2] = $3 }
+    function at_least(bytes, peer, factor) {
+      if (rate["fcs_compute", bytes] < factor * rate[peer, bytes]) {
+        printf "throughput.sh: fcs_compute at %d bytes: %.0f MB/s, under %s times %s (%.0f MB/s)\n",
+          bytes, rate["fcs_compute", bytes], factor, peer, rate[peer, bytes] > "/dev/stderr"
+        failed = 1
+      }
+    }
+    END {
+      at_least(65536, "bytewise_256", 2.5)
+      at_least(1518, "bytewise_256", 2.0)
+      at_least(128, "nibble_conventional", 0.97)
+      at_least(256, "nibble_conventional", 0.97)
+      exit failed
+    }' "$work/medians"
 fi

@@ -1,4 +1,5 @@
 // fcs_crc_fuzz: differential fuzzing of the CRC module against two independent CRC-32s.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -8,7 +9,11 @@
 #include "zlib_crc32.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::span<const std::uint8_t> input{data, size};
+    // The first byte also picks how far past the buffer's start the input begins, so that
+    // the bytes before the first word boundary vary too.
+    const std::size_t start = size == 0 ? 0 : std::min<std::size_t>(data[0] & 3u, size);
+    const std::span<const std::uint8_t> input = std::span{data, size}.subspan(start);
+    size = input.size();
     const std::uint32_t fcs = fcs_compute(input);
 
     if (fcs != crc32_by_definition(input) || fcs != zlib_crc32(input)) {

@@ -192,6 +192,38 @@ TEST(FcsCompute, EveryLengthAroundTheLaneThresholdMatchesOracles) {
     }
 }
 
+// Four bytes go in at a time from the first word boundary on: every start from a
+// boundary, with every length around the words, the bytes before and after them, and the
+// point where lanes start.
+TEST(FcsCompute, EveryStartAndLengthAroundTheWordStepsMatchesOracles) {
+    std::mt19937 generator(4u);
+    const bytes buffer = random_bytes(generator, 160 + 3);
+    for (std::size_t start = 0; start < 4; ++start) {
+        for (std::size_t length = 0; length <= 160; ++length) {
+            const std::span<const std::uint8_t> input = std::span{buffer}.subspan(start, length);
+            const std::uint32_t fcs = fcs_compute(input);
+            for (const auto& oracle : crc32_oracles) {
+                ASSERT_EQ(fcs, oracle.compute(input))
+                    << oracle.name << ", start " << start << ", length " << length;
+            }
+        }
+    }
+}
+
+// Resumed from a value, across every split, for every start from a word boundary.
+TEST(FcsUpdate, EverySplitFromEveryStartGivesTheWholeFcs) {
+    std::mt19937 generator(40u);
+    const bytes buffer = random_bytes(generator, 300 + 3);
+    for (std::size_t start = 0; start < 4; ++start) {
+        const std::span<const std::uint8_t> whole = std::span{buffer}.subspan(start, 300);
+        const std::uint32_t expected = crc32_by_definition(whole);
+        for (std::size_t split = 0; split <= whole.size(); ++split) {
+            ASSERT_EQ(fcs_update(fcs_compute(whole.first(split)), whole.subspan(split)), expected)
+                << "start " << start << ", split at " << split;
+        }
+    }
+}
+
 // The splits of the longest input fall inside lanes, on their edges and in the bytes past
 // them, on both sides of the resume.
 TEST(FcsUpdate, EverySplitPointGivesTheWholeFcs) {
