@@ -1,4 +1,5 @@
 // bytewise_256: the 256-entry byte-table CRC-32 on its own, for bench/sizes.sh to weigh.
+// SPDX-License-Identifier: MIT
 #include <cstdint>
 #include <span>
 

@@ -11,6 +11,7 @@
 # instructions and their counts are the same. Instruction counts under -icount repeat exactly.
 # Usage: bench/cortex_m.sh [WORK_DIR]   (needs gcc-arm-none-eabi, libnewlib-arm-none-eabi,
 #        libstdc++-arm-none-eabi-newlib and qemu-system-arm)
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

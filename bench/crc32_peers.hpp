@@ -1,4 +1,5 @@
 // crc32_peers: the CRC-32 routines a user would otherwise pick, to time fcs_compute against.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>

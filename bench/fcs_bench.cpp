@@ -1,4 +1,5 @@
 // fcs_bench: throughput of fcs_compute and its peers over frames of many sizes, and of joins.
+// SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <array>
 #include <cstdint>

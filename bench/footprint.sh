@@ -3,6 +3,7 @@
 # any heap allocation, more than one write, a library besides libc, and in an optimised
 # build more than 1.05 times the empty program's instructions.
 # Usage: bench/footprint.sh [BUILD_DIR]   (default: build; configured with CMake beforehand)
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 
 build=${1:-build}

@@ -5,6 +5,7 @@
 # 192 bytes on a Cortex-M0+ at -Os or 320 bytes on a Cortex-M3 or M4 at -O2.
 # Usage: bench/sizes.sh   (needs Debian's g++, g++-arm-linux-gnueabihf, g++-s390x-linux-gnu
 #                          and gcc-arm-none-eabi with libstdc++-arm-none-eabi-newlib)
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,5 +1,6 @@
 # Throughput against input size for fcs_compute and its peers; run by throughput.sh with
 # `data` (a folder of ROUTINE.dat files of size and MB/s) and `output` (the SVG) set.
+# SPDX-License-Identifier: MIT
 set terminal svg size 800,500 dynamic noenhanced font "sans,13" background rgb "white"
 set output output
 set title "CRC-32 throughput by input size"

@@ -6,6 +6,7 @@
 # run, at least 2.5 times bytewise_256 at 65536 bytes, 2.0 times at 1518, and 0.97 times
 # nibble_conventional at 128 and 256 bytes.
 # Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE]
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 
 build=${1:-build}

@@ -1,5 +1,6 @@
-# Install rules: the program and its manual page, and the CRC module for CMake, pkg-config
-# and plain builds.
+# Install rules: the program and its manual page, the CRC module for CMake, pkg-config and
+# plain builds, and the licence.
+# SPDX-License-Identifier: MIT
 include(CMakePackageConfigHelpers)
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/fcs_crc)
 if(FCS_BUILD_PROGRAM)
@@ -15,7 +16,26 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/fcs_crcConfigVersion.cmak
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/fcs_crcConfigVersion.cmake DESTINATION ${package_dir})
 
-# The .pc file finds the prefix from where it lies, so an install tree can be moved.
-file(RELATIVE_PATH fcs_pc_to_prefix "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The .pc file finds the prefix from where it lies, so that an install tree can be moved;
+# a directory given as an absolute path stays where it was given. pkg-config splits its
+# flags at blanks, so any blank in a path is escaped.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(fcs_pc_prefix "${CMAKE_INSTALL_PREFIX}")
+  set(fcs_pc_libdir "${CMAKE_INSTALL_LIBDIR}")
+else()
+  file(RELATIVE_PATH fcs_pc_to_prefix "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+  set(fcs_pc_prefix "\${pcfiledir}/${fcs_pc_to_prefix}")
+  set(fcs_pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+endif()
+if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(fcs_pc_includedir "${CMAKE_INSTALL_INCLUDEDIR}")
+else()
+  set(fcs_pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
+foreach(directory IN ITEMS fcs_pc_prefix fcs_pc_libdir fcs_pc_includedir)
+  string(REPLACE " " "\\ " ${directory} "${${directory}}")
+endforeach()
 configure_file(cmake/fcs_crc.pc.in ${PROJECT_BINARY_DIR}/fcs_crc.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/fcs_crc.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

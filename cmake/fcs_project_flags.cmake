@@ -1,4 +1,5 @@
 # Warnings, hardening and code generation for this project's own targets only.
+# SPDX-License-Identifier: MIT
 
 # Warnings and, on Linux, hardening as distributions build their packages. Executables
 # link only the libraries they use, so the program loads no C++ runtime it does not need.

@@ -1,4 +1,5 @@
 // fcs_crc_fuzz: differential fuzzing of the CRC module against two independent CRC-32s.
+// SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

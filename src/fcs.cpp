@@ -1,4 +1,5 @@
 // fcs: prints the frame check sequence of a built-in Ethernet frame, in wire order.
+// SPDX-License-Identifier: MIT
 #include <unistd.h>
 
 #include <algorithm>

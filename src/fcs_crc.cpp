@@ -1,4 +1,5 @@
 // fcs_crc: the folded nibble table, the proof of its entries, the CRC loop and its lanes.
+// SPDX-License-Identifier: MIT
 #include "fcs_crc.hpp"
 
 #include <algorithm>
@@ -30,8 +31,8 @@ constexpr std::uint32_t conventional_nibble_entry(std::uint32_t nibble) noexcept
 // The running value is kept as the complement of the conventional register r, so it
 // starts at 0 (r's preset of all ones) and ends as the FCS (r's final complement).
 // One conventional nibble step is r' = (r >> 4) ^ S[(r ^ n) & 0xF]. With v = ~r:
-//   ~r >> 4 is ~(v >> 4) with its top nibble cleared, that is (v >> 4) ^ 0x0FFFFFFF,
-//   and (~v ^ n) & 0xF is 15 - ((v ^ n) & 0xF),
+//   r >> 4 = ~v >> 4 is ~(v >> 4) with its top four bits cleared, that is
+//   (v >> 4) ^ 0x0FFFFFFF, and (r ^ n) & 0xF = (~v ^ n) & 0xF is 15 - ((v ^ n) & 0xF),
 // so v' = ~r' = (v >> 4) ^ S[15 - ((v ^ n) & 0xF)] ^ 0xF0000000. The table below is
 // therefore S reversed with its top nibble inverted, and the loop needs no complement.
 //
@@ -219,8 +220,9 @@ constexpr std::uint32_t x_to_the(std::uint32_t exponent) noexcept {
 }
 
 // x^(2^32) = x modulo the generator, and x has an inverse since the generator's x^0 term
-// is 1, so x^(2^32 - 1) = 1: exponents of x count modulo 2^32 - 1. As 2^32 is then 1, a
-// 64-bit count reduces by adding its two halves, twice, and eight times a residue is the
+// is 1, so x^(2^32 - 1) = 1: exponents of x count modulo 2^32 - 1. Modulo 2^32 - 1,
+// 2^32 is 1, so a 64-bit count reduces to the sum of its two 32-bit halves, and that sum
+// to the sum of its own (below 2^32 after these two rounds); and 8 times a residue is the
 // residue's 32 bits rotated left by 3. So any count, up to 2^64 - 1, needs at most 26
 // squarings. One copy serves the lanes and both forms of joining.
 [[gnu::noinline]] constexpr std::uint32_t x_to_the_8_times(std::uint64_t count) noexcept {
@@ -253,8 +255,9 @@ static_assert(x_to_the_8_times(0xFFFFFFFFu) == x_to_the_0 &&
 
 // Why joining is exact. The conventional register is linear in its start value and the
 // bytes together: run from r over bytes B, it ends at r * x^(8|B|) + R(B), where R(B) is
-// the run of B from 0. Complementing adds the all-ones polynomial 1, so the folded value
-// v = ~r ends at ~((v + 1) * x^(8|B|) + R(B)) = v * x^(8|B|) + (1 * x^(8|B|) + R(B) + 1),
+// the run of B from 0. Complementing adds U, the polynomial whose 32 coefficients are all
+// 1, so the folded value v = ~r = r + U ends at
+// (v + U) * x^(8|B|) + R(B) + U = v * x^(8|B|) + (U * x^(8|B|) + R(B) + U),
 // and the bracket is that run from v = 0: fcs_update(v, B) = v * x^(8|B|) + fcs_compute(B).
 // With v = fcs_compute(A) this is the FCS of A followed by B. So a lane may start from
 // the caller's resume value, and every other lane from 0, as a fresh input of its own.

@@ -1,4 +1,5 @@
 /* fcs_crc.h: the IEEE 802.3 frame check sequence (CRC-32) for C and any C++, bytes and a count. */
+/* SPDX-License-Identifier: MIT */
 #ifndef FCS_CRC_H
 #define FCS_CRC_H
 

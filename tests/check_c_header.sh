@@ -2,6 +2,7 @@
 # Fails unless fcs_crc.h compiles on its own, warning-free, as every C standard from C99 and
 # every C++ standard from C++98.
 # Usage: check_c_header.sh CC CXX HEADER
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cc=$1 cxx=$2 header=$3
 failures=0

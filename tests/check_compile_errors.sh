@@ -2,6 +2,7 @@
 # Fails unless each refused call in SOURCE stops compilation with the message that says what
 # to write instead, and unless fcs_crc.hpp below C++20 stops at once, naming fcs_crc.h.
 # Usage: check_compile_errors.sh CXX INCLUDE_DIR SOURCE
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 compiler=$1 include=$2 source=$3
 compile() { "$compiler" -fsyntax-only -I"$include" "$@" 2>&1; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that a built program is hardened as distributions build their packages.
 # Usage: check_hardening.sh BINARY COMPILE_COMMANDS_JSON CONFIG SOURCE...
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 
 binary=$1 database=$2 config=$3

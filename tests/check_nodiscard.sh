@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails unless the compiler warns about every dropped result in a source of such calls.
 # Usage: check_nodiscard.sh COMPILER INCLUDE_DIR SOURCE LANGUAGE_FLAGS...
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 compiler=$1 include=$2 source=$3
 shift 3

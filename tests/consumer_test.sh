@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Builds and runs the consumers of the CRC module, with fcs installed (found as a CMake package
-# or through pkg-config) or as a source tree: a C++20 program through fcs_crc.hpp, a C++17
-# one and a C one through fcs_crc.h. Each must print the check value CBF43926, and each
-# program must keep its own language standard. Installing also checks the tree it makes.
-# Usage: consumer_test.sh install|pkg-config|subdirectory SOURCE_DIR BUILD_DIR WORK_DIR
-#          CMAKE GENERATOR CONFIG CXX CC LIBDIR MANDIR [FLAGS [C_LIBRARIES]]
+# or through pkg-config, with relative or absolute install directories) or as a source tree: a
+# C++20 program through fcs_crc.hpp, a C++17 one and a C one through fcs_crc.h, and, as a
+# source tree, libraries of a consumer's own (a loaded plugin, an installed static library).
+# Each program must print the check value CBF43926 and keep its own language standard.
+# Installing also checks the tree it makes.
+# Usage: consumer_test.sh install|pkg-config|pkg-config-absolute|subdirectory|libraries
+#          SOURCE_DIR BUILD_DIR WORK_DIR CMAKE GENERATOR CONFIG CXX CC LIBDIR MANDIR DOCDIR
+#          [FLAGS [C_LIBRARIES]]
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 
 mode=$1 source_dir=$2 build_dir=$3 work=$4 cmake=$5 generator=$6 config=$7 cxx=$8 cc=$9
-libdir=${10} mandir=${11} flags=${12:-} c_libraries=${13:-}
+libdir=${10} mandir=${11} docdir=${12} flags=${13:-} c_libraries=${14:-}
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -17,7 +21,7 @@ install_tree() {
   "$cmake" --install "$build_dir" --config "$config" --prefix "$prefix" >/dev/null
   expected=$(printf '%s\n' bin/fcs include/fcs_crc.h include/fcs_crc.hpp "$libdir/libfcs_crc.a" \
     "$libdir/cmake/fcs_crc/fcs_crcConfig.cmake" "$libdir/cmake/fcs_crc/fcs_crcConfigVersion.cmake" \
-    "$libdir/pkgconfig/fcs_crc.pc" "$mandir/man1/fcs.1" | sort)
+    "$libdir/pkgconfig/fcs_crc.pc" "$mandir/man1/fcs.1" "$docdir/LICENSE" | sort)
   # The export also writes one file of per-configuration settings beside the package.
   installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
     grep -v "^$libdir/cmake/fcs_crc/fcs_crcConfig-[a-z]*\.cmake$" | sort)
@@ -50,13 +54,29 @@ expect_standard() {  # expect_standard BUILD SOURCE_NAME STANDARD
 
 read -ra extra <<<"$flags"
 read -ra c_extra <<<"$c_libraries"
+if [ "$mode" = pkg-config-absolute ]; then
+  # The library alone, installed with absolute directories as some distributions' builders
+  # give them, blanks included.
+  prefix=$work/prefix
+  "$cmake" -S "$source_dir" -B "$work/build" -G "$generator" -DCMAKE_BUILD_TYPE="$config" \
+    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" -DFCS_BUILD_PROGRAM=OFF \
+    -DFCS_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_INSTALL_LIBDIR="$prefix/absolute lib64" -DCMAKE_INSTALL_INCLUDEDIR="$prefix/absolute include" \
+    >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
+  "$cmake" --build "$work/build" --config "$config" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
+  "$cmake" --install "$work/build" --config "$config" >/dev/null
+  libdir="absolute lib64"
+  mode=pkg-config
+fi
+
 if [ "$mode" = pkg-config ]; then
   # Builds without CMake: the compiler, the standard and what pkg-config prints.
-  install_tree
+  [ -n "${prefix:-}" ] || install_tree
   # pkg-config escapes a blank in a path with a backslash, as the shell does, so the
   # words are split as the shell would split them: read without -r undoes the escapes.
   # shellcheck disable=SC2162
   read -a pc_flags < <(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --cflags --libs fcs_crc)
+  [ -f "${pc_flags[0]#-I}/fcs_crc.h" ] || { echo "pkg-config names a folder without fcs_crc.h"; exit 1; }
   echo "pkg-config: ${pc_flags[*]}"
   "$cxx" -std=c++20 "${extra[@]}" "$source_dir/tests/consumer/main.cpp" "${pc_flags[@]}" -o "$work/consumer"
   "$cxx" -std=c++17 "${extra[@]}" "$source_dir/tests/consumer/main_cxx17.cpp" "${pc_flags[@]}" \
@@ -73,7 +93,7 @@ case $mode in
   install)
     install_tree
     origin=(-DCMAKE_PREFIX_PATH="$prefix") ;;
-  subdirectory)
+  subdirectory | libraries)
     origin=(-DFCS_SOURCE_DIR="$source_dir") ;;
   *)
     echo "consumer_test.sh: unknown mode $mode" >&2
@@ -99,6 +119,25 @@ build_project() {  # build_project NAME LANGUAGE COMPILER [LIBRARIES]: builds te
 built_program() {  # built_program PROJECT NAME
   if [ -x "$work/$1/$2" ]; then echo "$work/$1/$2"; else echo "$work/$1/$config/$2"; fi
 }
+
+if [ "$mode" = libraries ]; then
+  build_project consumer_library CXX "$cxx"
+  plugin=$(find "$work/consumer_library" -name 'libplugin.so' | head -1)
+  output=$("$(built_program consumer_library host)" "$plugin")
+  echo "the host loaded the plugin, which printed: $output"
+  [ "$output" = CBF43926 ]
+  # The module's symbols stay inside the plugin: none is exported for another to take.
+  if readelf --wide --dyn-syms "$plugin" | awk '$7 != "UND"' | grep -E ' (fcs_|_Z[^ ]*fcs_)'; then
+    echo "the plugin exports the module's symbols"
+    exit 1
+  fi
+  "$cmake" --install "$work/consumer_library" --config "$config" --prefix "$work/prefix" >/dev/null
+  for file in "$libdir/libchecksums.a" "$libdir/libfcs_crc.a" "$libdir/cmake/fcs_crc/fcs_crcConfig.cmake"; do
+    [ -f "$work/prefix/$file" ] || { echo "the consumer's install lacks $file"; exit 1; }
+  done
+  echo "the consumer installed its own library with the module beside it"
+  exit
+fi
 
 build_project consumer CXX "$cxx"
 expect_standard "$work/consumer" main.cpp 20

@@ -1,4 +1,5 @@
 // crc32_oracles: the independent CRC-32s that the module is checked against on this target.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>

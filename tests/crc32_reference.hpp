@@ -1,4 +1,5 @@
 // crc32_reference: the IEEE 802.3 CRC-32 as polynomial division, written from its definition.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>

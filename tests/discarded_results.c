@@ -1,4 +1,5 @@
 /* Drops the result of every function of the C interface: each must warn, in C and in C++98. */
+/* SPDX-License-Identifier: MIT */
 #include "fcs_crc.h"
 
 void drop_every_result(const void *bytes, size_t count) {

@@ -1,4 +1,5 @@
 // Drops the result of every function of the CRC module that returns one: each must warn.
+// SPDX-License-Identifier: MIT
 #include "fcs_crc.hpp"
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 // Compile-only: the byte views the CRC module accepts, unambiguously, and its values in constant
 // expressions.
+// SPDX-License-Identifier: MIT
 #include "fcs_crc.hpp"  // first, so that the header is seen to build on its own
 
 #include <array>

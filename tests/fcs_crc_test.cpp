@@ -1,7 +1,12 @@
 // Tests of the CRC module: published values, the FCS residue, and agreement with oracles.
+// SPDX-License-Identifier: MIT
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <span>
 #include <string>
@@ -221,6 +226,58 @@ TEST(FcsUpdate, EverySplitFromEveryStartGivesTheWholeFcs) {
             ASSERT_EQ(fcs_update(fcs_compute(whole.first(split)), whole.subspan(split)), expected)
                 << "start " << start << ", split at " << split;
         }
+    }
+}
+
+// Long enough that every one of eight lanes is longer than 65535 bytes, so a lane length
+// or offset kept in 16 bits would show.
+TEST(FcsCompute, AHugeInputMatchesOracles) {
+    std::mt19937 generator(16u);
+    const bytes input = random_bytes(generator, (std::size_t{16} << 20) + 5);
+    expect_standard_crc32(input);
+}
+
+// Inputs whose last byte is the last one before a page that cannot be read: a loop that
+// reads even one byte past the end faults.
+class FcsComputeAtTheEndOfMemory : public testing::Test {
+protected:
+    void SetUp() override {
+        page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        mapped_ = 2 * page_ + span_;
+        void* mapping = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(mapping, MAP_FAILED);
+        memory_ = std::span{static_cast<std::uint8_t*>(mapping), mapped_};
+        std::mt19937 generator(4096u);
+        std::generate(memory_.begin(), memory_.end(),
+                      [&generator] { return static_cast<std::uint8_t>(generator()); });
+        ASSERT_EQ(mprotect(memory_.last(page_).data(), page_, PROT_NONE), 0);
+    }
+    void TearDown() override { munmap(memory_.data(), mapped_); }
+
+    // The last `length` readable bytes.
+    std::span<const std::uint8_t> ending_at_the_guard(std::size_t length) const {
+        return memory_.first(mapped_ - page_).last(length);
+    }
+
+    static constexpr std::size_t span_ = 8192;
+
+private:
+    std::size_t page_ = 0;
+    std::size_t mapped_ = 0;
+    std::span<std::uint8_t> memory_;
+};
+
+TEST_F(FcsComputeAtTheEndOfMemory, ReadsNoByteBeyondItsInput) {
+    std::vector<std::size_t> lengths(301);
+    std::iota(lengths.begin(), lengths.end(), 0);
+    lengths.push_back(4099);
+    lengths.push_back(span_);
+    for (const std::size_t length : lengths) {
+        const std::span<const std::uint8_t> input = ending_at_the_guard(length);
+        ASSERT_EQ(fcs_compute(input), crc32_by_definition(input)) << "length " << length;
+        ASSERT_EQ(fcs_update(0x54AC9BBDu, input.data(), input.size()),
+                  fcs_update(0x54AC9BBDu, concat(input)))
+            << "length " << length;
     }
 }
 

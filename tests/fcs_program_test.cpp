@@ -1,4 +1,5 @@
 // Tests of the fcs program as a process: its exact output, what it ignores, and write failures.
+// SPDX-License-Identifier: MIT
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -82,6 +84,39 @@ TEST(FcsProgram, UnwritableOutputIsReportedAndFails) {
         ASSERT_TRUE(WIFEXITED(result.wait_status)) << "wait status " << result.wait_status;
         EXPECT_EQ(WEXITSTATUS(result.wait_status), 1);
     }
+}
+
+// A write may take less than it was given, or be interrupted before it takes anything:
+// the program must carry on until the whole line is out. A preloaded shim makes every
+// write to standard output do so.
+launch with_write_shim(std::vector<std::string> settings) {
+    launch how;
+    how.added_variables = std::move(settings);
+    how.added_variables.emplace_back("LD_PRELOAD=" FCS_WRITE_SHIM);
+    // A sanitized program would refuse a preloaded library ahead of its runtime.
+    how.added_variables.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
+    return how;
+}
+
+TEST(FcsProgram, FinishesTheLineAfterShortWrites) {
+    for (int at_most = 1; at_most <= 12; ++at_most) {
+        SCOPED_TRACE(testing::Message() << "at most " << at_most << " bytes a write");
+        expect_success(run_fcs(with_write_shim({"FCS_SHIM_AT_MOST=" + std::to_string(at_most)})));
+    }
+}
+
+TEST(FcsProgram, FinishesTheLineAfterAnInterruptedWrite) {
+    expect_success(run_fcs(with_write_shim({"FCS_SHIM_INTERRUPT=1"})));
+    expect_success(run_fcs(with_write_shim({"FCS_SHIM_INTERRUPT=1", "FCS_SHIM_AT_MOST=4"})));
+}
+
+TEST(FcsProgram, AWriteThatFailsPartWayIsReportedAndFails) {
+    const outcome result =
+        run_fcs(with_write_shim({"FCS_SHIM_AT_MOST=5", "FCS_SHIM_FAIL_AFTER=5"}));
+    EXPECT_EQ(result.standard_output, report_line.substr(0, 5));
+    EXPECT_EQ(result.standard_error, write_error_line(EIO));
+    ASSERT_TRUE(WIFEXITED(result.wait_status)) << "wait status " << result.wait_status;
+    EXPECT_EQ(WEXITSTATUS(result.wait_status), 1);
 }
 
 // A sequenced-packet socket keeps each write as one message, so counting the messages

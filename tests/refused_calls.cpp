@@ -1,5 +1,6 @@
 // Calls that must not compile, one per CASE: each names no length of its own. CASE 0 is the
 // same file's control, which must compile.
+// SPDX-License-Identifier: MIT
 #include "fcs_crc.hpp"
 
 #include <cstdint>

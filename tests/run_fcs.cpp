@@ -1,4 +1,5 @@
 // run_fcs: fork and exec of the program under test, with its streams wired as asked.
+// SPDX-License-Identifier: MIT
 #include "run_fcs.hpp"
 
 #include <fcntl.h>
@@ -113,8 +114,17 @@ pid_t spawn_fcs(const launch& how, int output_fd, int error_fd) {
     std::vector<char*> argv(words.size() + 1, nullptr);
     std::transform(words.begin(), words.end(), argv.begin(),
                    [](std::string& word) { return word.data(); });
-    std::array<char*, 1> no_variables{nullptr};
-    char** envp = how.empty_environment ? no_variables.data() : environ;
+    std::vector<std::string> variables = how.added_variables;
+    if (!how.empty_environment) {
+        // environ is a C array that ends at a null pointer.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            variables.emplace_back(*variable);
+        }
+    }
+    std::vector<char*> envp(variables.size() + 1, nullptr);
+    std::transform(variables.begin(), variables.end(), envp.begin(),
+                   [](std::string& variable) { return variable.data(); });
 
     const int input_fd = open_input(how.input);
     const pid_t child = fork();
@@ -127,7 +137,7 @@ pid_t spawn_fcs(const launch& how, int output_fd, int error_fd) {
         action.sa_handler = how.ignore_sigpipe ? SIG_IGN : SIG_DFL;
         sigaction(SIGPIPE, &action, nullptr);
         place_standard_streams({input_fd, output_fd, error_fd});
-        execve(argv[0], argv.data(), envp);
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close_if_open(input_fd);

@@ -1,4 +1,5 @@
 // run_fcs: starts the built fcs program with chosen standard streams, arguments and environment.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <sys/types.h>
@@ -16,6 +17,8 @@ struct launch {
     stream input = stream::dev_null;
     stream output = stream::pipe;
     bool empty_environment = false;
+    // NAME=value entries added to the environment the child starts with.
+    std::vector<std::string> added_variables;
     bool ignore_sigpipe = false;
 };
 

@@ -1,4 +1,5 @@
 // zlib_crc32: zlib's crc32() and crc32_combine64(), the black-box oracles and peers of the module.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <zlib.h>

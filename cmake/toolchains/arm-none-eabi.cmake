@@ -1,5 +1,6 @@
 # Bare-metal build for a Cortex-M core with Debian's arm-none-eabi toolchain: the library and
 # its test images, which ctest runs on QEMU's MPS2 board for that core, with semihosting.
+# SPDX-License-Identifier: MIT
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER arm-none-eabi-gcc)

@@ -1,4 +1,5 @@
 /* bare_metal: what a bare-metal test image has: its entry, and the debugger's console and exit. */
+/* SPDX-License-Identifier: MIT */
 #ifndef BARE_METAL_H
 #define BARE_METAL_H
 

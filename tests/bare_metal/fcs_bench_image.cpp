@@ -8,6 +8,7 @@
 // count in the same run: if they do not come out as they must, the image fails rather
 // than print counts that mislead. Every routine's result is checked against the CRC's
 // definition before it is timed.
+// SPDX-License-Identifier: MIT
 #include <array>
 #include <cstddef>
 #include <cstdint>

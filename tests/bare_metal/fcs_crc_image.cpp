@@ -1,5 +1,6 @@
 // fcs_crc_image: the CRC module's checks on a bare-metal target, against the definition compiled
 // there.
+// SPDX-License-Identifier: MIT
 #include <array>
 #include <cstddef>
 #include <cstdint>

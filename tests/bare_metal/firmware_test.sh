@@ -3,6 +3,7 @@
 # checks that the CRC module's object needs nothing that firmware lacks, and runs the images:
 # each must print CBF43926.
 # Usage: firmware_test.sh CMAKE GENERATOR TOOLCHAIN_FILE CPU SOURCE_DIR WORK_DIR NM READELF EMULATOR...
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 
 cmake=$1 generator=$2 toolchain=$3 cpu=$4 source_dir=$5 work=$6 nm=$7 readelf=$8

@@ -1,4 +1,5 @@
 /* mps2.ld: the memory of QEMU's MPS2 boards for Cortex-M3 and M4, for the bare-metal images. */
+/* SPDX-License-Identifier: MIT */
 MEMORY
 {
   CODE (rx) : ORIGIN = 0x00000000, LENGTH = 4M

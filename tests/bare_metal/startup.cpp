@@ -1,4 +1,5 @@
 // startup: the vectors and reset of a bare-metal test image, and its semihosting console.
+// SPDX-License-Identifier: MIT
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,5 @@
 // The consumer: the FCS of "123456789" received in two pieces, printed as hexadecimal.
+// SPDX-License-Identifier: MIT
 #include "fcs_crc.hpp"  // first, so that the header is seen to build on its own
 
 #include <array>

@@ -1,4 +1,5 @@
 // The C++17 consumer: the FCS of "123456789" through the C interface, printed as hexadecimal.
+// SPDX-License-Identifier: MIT
 #include "fcs_crc.h"  // first, so that the header is seen to build on its own
 
 #include <cstdint>

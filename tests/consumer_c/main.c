@@ -1,4 +1,5 @@
 /* The C consumer: the FCS of "123456789" received in two pieces, printed as hexadecimal. */
+/* SPDX-License-Identifier: MIT */
 #include "fcs_crc.h" /* first, so that the header is seen to build on its own */
 
 #include <stdio.h>

@@ -1,4 +1,5 @@
 /* The firmware in C: the FCS of "123456789", received in two pieces, reported as hexadecimal. */
+/* SPDX-License-Identifier: MIT */
 #include "bare_metal.h"
 #include "fcs_crc.h"
 

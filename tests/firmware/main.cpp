@@ -1,4 +1,5 @@
 // The firmware: the FCS of "123456789", received in two pieces, reported as hexadecimal.
+// SPDX-License-Identifier: MIT
 #include <cstdint>
 #include <string_view>
 
