@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints what the CRC module costs in bytes of code and of table, function by function, at -Os
-# and -O2 on each target, beside the 256-entry byte-table CRC-32, as a Markdown table. Fails
+# and -O2 on each target, beside the textbook nibble loop and the 256-entry byte-table CRC-32,
+# as a Markdown table. Fails
 # if fcs_nibble_table is not 64 bytes, or if computing an FCS costs more code and table than
 # 192 bytes on a Cortex-M0+ at -Os or 320 bytes on a Cortex-M3 or M4 at -O2.
 # Usage: bench/sizes.sh   (needs Debian's g++, g++-arm-linux-gnueabihf, g++-s390x-linux-gnu
@@ -42,7 +43,7 @@ for target in "${targets[@]}"; do
     columns+=("$column")
     object=$work/${name}${level}
     "${prefix}g++" "${common[@]}" "${target_flags[@]}" "$level" -c "$root/src/fcs_crc.cpp" -o "$object.o"
-    "${prefix}g++" "${common[@]}" "${target_flags[@]}" "$level" -c "$root/bench/bytewise_256.cpp" \
+    "${prefix}g++" "${common[@]}" "${target_flags[@]}" "$level" -c "$root/bench/peer_crcs.cpp" \
       -o "$object.peer.o"
     # What a build that computes FCS values links: the entry points, what they reach, and
     # the table; the linker drops fcs_combine and what only it uses.
@@ -66,7 +67,12 @@ awk -v columns="$(printf '%s\n' "${columns[@]}" | tr ' ' _ | paste -sd ' ')" '
     if (!seen[$2]++) names[++count] = $2
   }
   FILENAME ~ /kept$/ { kept_total[$1] += $3 }
-  FILENAME ~ /peer$/ { if ($2 == "byte_table") { peer_table[$1] = $3 } else { peer_code[$1] += $3 } }
+  FILENAME ~ /peer$/ {
+    if ($2 == "byte_table") bytewise_table[$1] = $3
+    else if ($2 == "nibble_table") nibble_table[$1] = $3
+    else if ($2 ~ /^bytewise/) bytewise_code[$1] += $3
+    else if ($2 ~ /^nibble/) nibble_code[$1] += $3
+  }
   function row(label, values,    line, c) {
     line = "| " label " |"
     for (c = 1; c <= ncolumns; c++) line = line " " values[column[c]] " |"
@@ -86,10 +92,13 @@ awk -v columns="$(printf '%s\n' "${columns[@]}" | tr ' ' _ | paste -sd ' ')" '
     }
     row("**computing an FCS** (`fcs_compute`, `fcs_update`, what they reach, the table)", kept_total)
     row("**the whole module**, `fcs_combine` included", module_total)
-    row("`bytewise_256` code", peer_code)
-    row("`bytewise_256` table", peer_table)
-    for (c = 1; c <= ncolumns; c++) peer_total[column[c]] = peer_code[column[c]] + peer_table[column[c]]
-    row("**`bytewise_256` in all**", peer_total)
+    for (c = 1; c <= ncolumns; c++) {
+      nibble_total[column[c]] = nibble_code[column[c]] + nibble_table[column[c]]
+      bytewise_total[column[c]] = bytewise_code[column[c]] + bytewise_table[column[c]]
+    }
+    row("**`nibble_conventional` in all** (code and its 64-byte table)", nibble_total)
+    row("`bytewise_256` code", bytewise_code)
+    row("**`bytewise_256` in all** (code and its 1 KiB table)", bytewise_total)
   }' "$work/module" "$work/kept" "$work/peer"
 
 failures=0

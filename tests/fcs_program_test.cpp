@@ -92,7 +92,10 @@ TEST(FcsProgram, UnwritableOutputIsReportedAndFails) {
 launch with_write_shim(std::vector<std::string> settings) {
     launch how;
     how.added_variables = std::move(settings);
-    how.added_variables.emplace_back("LD_PRELOAD=" FCS_WRITE_SHIM);
+    // The loader splits LD_PRELOAD at blanks, which a build folder may have, so the shim
+    // goes by its name and is found in its folder.
+    how.added_variables.emplace_back("LD_PRELOAD=" FCS_WRITE_SHIM_NAME);
+    how.added_variables.emplace_back("LD_LIBRARY_PATH=" FCS_WRITE_SHIM_DIR);
     // A sanitized program would refuse a preloaded library ahead of its runtime.
     how.added_variables.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
     return how;
