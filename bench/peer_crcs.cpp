@@ -1,5 +1,5 @@
-// peer_crcs: the textbook nibble loop and the 256-entry byte-table CRC-32 on their own, for bench/sizes.sh to weigh.
-// SPDX-License-Identifier: MIT
+// peer_crcs: the textbook nibble loop and the 256-entry byte-table CRC-32 on their own, for
+// bench/sizes.sh to weigh. SPDX-License-Identifier: MIT
 #include <cstdint>
 #include <span>
 

@@ -12,8 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first byte also picks how far past the buffer's start the input begins, so that
     // the bytes before the first word boundary vary too.
-    const std::size_t start = size == 0 ? 0 : std::min<std::size_t>(data[0] & 3u, size);
-    const std::span<const std::uint8_t> input = std::span{data, size}.subspan(start);
+    const std::span<const std::uint8_t> whole{data, size};
+    const std::size_t start = whole.empty() ? 0 : std::min<std::size_t>(whole[0] & 3u, size);
+    const std::span<const std::uint8_t> input = whole.subspan(start);
     size = input.size();
     const std::uint32_t fcs = fcs_compute(input);
 

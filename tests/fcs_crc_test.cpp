@@ -240,11 +240,14 @@ TEST(FcsCompute, AHugeInputMatchesOracles) {
 // Inputs whose last byte is the last one before a page that cannot be read: a loop that
 // reads even one byte past the end faults.
 class FcsComputeAtTheEndOfMemory : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         page_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
         mapped_ = 2 * page_ + span_;
-        void* mapping = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // An anonymous mapping has no file: its descriptor is -1, as POSIX asks.
+        constexpr int anonymous = MAP_PRIVATE | MAP_ANONYMOUS;
+        // cppcheck-suppress invalidFunctionArg
+        void* mapping = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, anonymous, -1, 0);
         ASSERT_NE(mapping, MAP_FAILED);
         memory_ = std::span{static_cast<std::uint8_t*>(mapping), mapped_};
         std::mt19937 generator(4096u);
@@ -261,7 +264,7 @@ protected:
 
     static constexpr std::size_t span_ = 8192;
 
-private:
+  private:
     std::size_t page_ = 0;
     std::size_t mapped_ = 0;
     std::span<std::uint8_t> memory_;

@@ -1,7 +1,6 @@
 /* write_shim: preloaded into the program, cuts its writes to standard output short, as a pipe,
  * a socket or a signal may, so that the tests see it finish the line regardless. */
 /* SPDX-License-Identifier: MIT */
-#define _GNU_SOURCE
 #include <errno.h>
 #include <stdlib.h>
 #include <sys/syscall.h>
@@ -16,10 +15,11 @@ static size_t setting(const char *name, size_t otherwise) {
     return text == NULL ? otherwise : (size_t)strtoul(text, NULL, 10);
 }
 
-static size_t bytes_out = 0;
-static int interrupted = 0;
-
+/* The loader's name for each parameter is its own; the shim keeps readable ones. */
+/* NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name) */
 ssize_t write(int fd, const void *bytes, size_t count) {
+    static size_t bytes_out = 0;
+    static int interrupted = 0;
     if (fd != STDOUT_FILENO) {
         return syscall(SYS_write, fd, bytes, count);
     }
