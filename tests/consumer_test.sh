@@ -89,9 +89,24 @@ if [ "$mode" = pkg-config ]; then
   exit
 fi
 
+# Version 2 changed what compiles and links: a project that asks for version 1 is told no.
+refuses_version_1() {
+  mkdir -p "$work/wants_version_1"
+  printf '%s\n' 'cmake_minimum_required(VERSION 3.21...3.25)' 'project(wants_version_1 LANGUAGES NONE)' \
+    'find_package(fcs_crc 1 CONFIG REQUIRED)' >"$work/wants_version_1/CMakeLists.txt"
+  if "$cmake" -S "$work/wants_version_1" -B "$work/wants_version_1/build" \
+    -DCMAKE_PREFIX_PATH="$prefix" >"$work/wants_version_1.log" 2>&1; then
+    echo "find_package(fcs_crc 1) accepted version 2"
+    exit 1
+  fi
+  grep -q 'compatible with requested version "1"' "$work/wants_version_1.log" || { cat "$work/wants_version_1.log"; exit 1; }
+  echo "find_package(fcs_crc 1) is refused: version 2 is not compatible"
+}
+
 case $mode in
   install)
     install_tree
+    refuses_version_1
     origin=(-DCMAKE_PREFIX_PATH="$prefix") ;;
   subdirectory | libraries)
     origin=(-DFCS_SOURCE_DIR="$source_dir") ;;
