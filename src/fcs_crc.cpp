@@ -1,4 +1,4 @@
-// fcs_crc: the folded nibble table, the proof of its entries, the CRC loop and its lanes.
+// fcs_crc: the folded nibble table, the CRC loops and lanes, and the joins of FCS values.
 // SPDX-License-Identifier: MIT
 #include "fcs_crc.hpp"
 

@@ -17,6 +17,12 @@
 
 #include "fcs_crc.h"
 
+// The forms below are compiled into their callers. Hidden, a shared library that uses them
+// keeps its copies to itself: it exports none, and never runs another library's.
+#if defined(__GNUC__) && !defined(_WIN32)
+#pragma GCC visibility push(hidden)
+#endif
+
 // The 16 look-up entries, one per nibble value, with the CRC's preset and final
 // complement folded in so that the running value needs neither.
 extern const std::array<std::uint32_t, 16> fcs_nibble_table;
@@ -139,5 +145,9 @@ requires fcs_detail::char_array_or_pointer<Chars>
 [[nodiscard]] constexpr std::uint32_t fcs_compute(Chars&& chars) noexcept {
     return fcs_update(0, std::forward<Chars>(chars));
 }
+
+#if defined(__GNUC__) && !defined(_WIN32)
+#pragma GCC visibility pop
+#endif
 
 #endif
