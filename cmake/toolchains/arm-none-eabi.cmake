@@ -2,6 +2,9 @@
 # its test images, which ctest runs on QEMU's MPS2 board for that core, with semihosting.
 # SPDX-License-Identifier: MIT
 set(CMAKE_SYSTEM_NAME Generic)
+# This file as it was read, for the tests that configure builds of their own with it,
+# whatever path the build was given it by.
+set(FCS_TOOLCHAIN_FILE "${CMAKE_CURRENT_LIST_FILE}")
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER arm-none-eabi-gcc)
 set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
