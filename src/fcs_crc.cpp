@@ -142,9 +142,12 @@ constexpr std::uint32_t fold_bytes(std::uint32_t value,
         if (offset == bytes.size()) {
             return value;
         }
-        for (; offset != words_end; offset += 4) {
-            value = word_step(value, word_at(bytes, offset));
+        // Walked as a shrinking span, which compiles to a load that steps its own pointer.
+        for (auto words = bytes.subspan(offset, words_end - offset); !words.empty();
+             words = words.subspan(4)) {
+            value = word_step(value, word_at(words, 0));
         }
+        offset = words_end;
         bytes_end = bytes.size();
     }
 }
