@@ -50,7 +50,7 @@ std::uint32_t random_fcs(std::mt19937& generator) {
 
 // Checks one input against every oracle, and that it leaves the fixed residue once
 // its own FCS is appended in wire order.
-void expect_standard_crc32(const bytes& input) {
+void expect_standard_crc32(std::span<const std::uint8_t> input) {
     const std::uint32_t fcs = fcs_compute(input);
     for (const auto& oracle : crc32_oracles) {
         EXPECT_EQ(fcs, oracle.compute(input)) << oracle.name;
@@ -165,7 +165,7 @@ TEST(FcsPointerForms, NullPointerWithNoBytesGivesTheValueItWasGiven) {
 TEST(FcsCompute, EveryOneByteInputMatchesOracles) {
     for (unsigned value = 0; value < 256; ++value) {
         SCOPED_TRACE(value);
-        expect_standard_crc32({static_cast<std::uint8_t>(value)});
+        expect_standard_crc32(bytes{static_cast<std::uint8_t>(value)});
     }
 }
 
@@ -205,11 +205,10 @@ TEST(FcsCompute, EveryStartAndLengthAroundTheWordStepsMatchesOracles) {
     const bytes buffer = random_bytes(generator, 160 + 3);
     for (std::size_t start = 0; start < 4; ++start) {
         for (std::size_t length = 0; length <= 160; ++length) {
-            const std::span<const std::uint8_t> input = std::span{buffer}.subspan(start, length);
-            const std::uint32_t fcs = fcs_compute(input);
-            for (const auto& oracle : crc32_oracles) {
-                ASSERT_EQ(fcs, oracle.compute(input))
-                    << oracle.name << ", start " << start << ", length " << length;
+            SCOPED_TRACE(testing::Message() << "start " << start << ", length " << length);
+            expect_standard_crc32(std::span{buffer}.subspan(start, length));
+            if (HasFailure()) {
+                return;
             }
         }
     }
