@@ -9,6 +9,7 @@ if(FCS_BUILD_PROGRAM)
 endif()
 install(TARGETS fcs_crc fcs_crc_cxx20 EXPORT fcs_crc
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 # The library needs nothing else, so its exported targets are the whole package.
 install(EXPORT fcs_crc FILE fcs_crcConfig.cmake NAMESPACE fcs:: DESTINATION ${package_dir})

@@ -1,8 +1,8 @@
 # Warnings, hardening and code generation for this project's own targets only.
 # SPDX-License-Identifier: MIT
 
-# Warnings and, on Linux, hardening as distributions build their packages. Executables
-# link only the libraries they use, so the program loads no C++ runtime it does not need.
+# Warnings and, on Linux, hardening as distributions build their packages. Executables and
+# shared libraries link only the libraries they use, so the program loads no C++ runtime it does not need.
 # A bare-metal build gets the warnings alone: it has no loader, no libc checks and no
 # stack guard to rely on.
 function(fcs_use_project_flags target)
@@ -23,7 +23,7 @@ function(fcs_use_project_flags target)
   target_compile_options(${target} PRIVATE -fstack-protector-strong
     "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
   get_target_property(type ${target} TYPE)
-  if(type STREQUAL "EXECUTABLE")
+  if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY)$")
     target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now,-z,noexecstack LINKER:--as-needed)
   endif()
 endfunction()

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "fcs_crc.hpp"
 
-#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -131,7 +130,10 @@ constexpr std::uint32_t fold_bytes(std::uint32_t value,
     std::size_t bytes_end = 0;
     if (!std::is_constant_evaluated()) {
         const auto address = std::bit_cast<std::uintptr_t>(bytes.data());
-        bytes_end = std::min<std::size_t>((0u - address) & 3u, bytes.size());
+        // Not std::min: unlike it, a conditional cannot throw, and so never asks for the
+        // C++ run time's exception handling, at any optimisation level.
+        const std::size_t to_boundary = (0u - address) & 3u;
+        bytes_end = to_boundary < bytes.size() ? to_boundary : bytes.size();
     }
     const std::size_t words_end = bytes_end + (bytes.size() - bytes_end) / 4 * 4;
     std::size_t offset = 0;

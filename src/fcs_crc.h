@@ -10,10 +10,19 @@
 #define FCS_RESIDUE UINT32_C(0x2144DF1C)
 
 /* Byte `index` (0 to 3) of the FCS `value` in the order the bytes follow the frame on the
- * wire: the least significant byte first. */
-/* NOLINTNEXTLINE(cppcoreguidelines-macro-usage): C has no constexpr functions */
+ * wire: the least significant byte first. C++ gets the same casts in its own spelling, so
+ * that code built with -Wold-style-cast can include this header. */
+#ifdef __cplusplus
+/* NOLINTNEXTLINE(cppcoreguidelines-macro-usage): the one spelling for C and C++ callers */
+#define FCS_WIRE_BYTE(value, index) \
+    (static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8u * static_cast<unsigned>(index))))
+#else
 #define FCS_WIRE_BYTE(value, index) ((uint8_t)((uint32_t)(value) >> (8u * (unsigned)(index))))
+#endif
 
+/* A dropped result warns. GCC's attribute, used in C and before C++17, is not silenced by a
+ * cast to void: a result dropped on purpose is written (void)!fcs_compute(bytes, count),
+ * which every compiler takes without a word. */
 #if defined(__cplusplus) && __cplusplus >= 201703L
 #define FCS_CRC_NODISCARD [[nodiscard]]
 #elif defined(__GNUC__)
@@ -30,6 +39,15 @@
 #define FCS_CRC_NOEXCEPT
 #endif
 
+/* Built as a shared library, the library exports its interface and nothing else; the
+ * build defines FCS_CRC_BUILDING_SHARED for that and only that compilation, so that a static
+ * build keeps the visibility its own build gives it. */
+#if defined(FCS_CRC_BUILDING_SHARED) && defined(__GNUC__)
+#define FCS_CRC_API __attribute__((__visibility__("default")))
+#else
+#define FCS_CRC_API
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -42,29 +60,31 @@ extern "C" {
 
 /* Returns the FCS of `count` bytes: equal to the standard CRC-32 (reflected polynomial
  * 0xEDB88320, preset all ones, result complemented); 0 for no bytes. */
-FCS_CRC_NODISCARD uint32_t fcs_compute(const void *bytes, size_t count) FCS_CRC_NOEXCEPT;
+FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_compute(const void *bytes,
+                                                  size_t count) FCS_CRC_NOEXCEPT;
 
 /* Continues the FCS `value` of some bytes over the `count` bytes that follow them, so
  * fcs_update(fcs_compute(a, n), b, m) is the FCS of a followed by b, and
  * fcs_compute(bytes, count) == fcs_update(0, bytes, count). */
-FCS_CRC_NODISCARD uint32_t fcs_update(uint32_t value, const void *bytes,
-                                      size_t count) FCS_CRC_NOEXCEPT;
+FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_update(uint32_t value, const void *bytes,
+                                                  size_t count) FCS_CRC_NOEXCEPT;
 
 /* Returns the FCS of some bytes followed by others, given `first`, the FCS of the first
  * bytes, and `second`, the FCS of exactly `second_length` bytes that follow them (so 0
  * when `second_length` is 0). Whatever the values, the result is first * x^(8 *
  * second_length) + second modulo the generator: a `second` that breaks the contract is
  * xored into the result as it is, so fcs_combine(a, b, 0) is a ^ b. */
-FCS_CRC_NODISCARD uint32_t fcs_combine(uint32_t first, uint32_t second,
-                                       uint64_t second_length) FCS_CRC_NOEXCEPT;
+FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_combine(uint32_t first, uint32_t second,
+                                                   uint64_t second_length) FCS_CRC_NOEXCEPT;
 
 /* fcs_combine in two halves, for joining many pieces of one length: the operator for a
  * second piece of `second_length` bytes, x^(8 * second_length) modulo the generator held
  * as an FCS value is, made once, then applied to each pair:
  * fcs_combine_apply(a, b, fcs_combine_operator(n)) == fcs_combine(a, b, n). */
-FCS_CRC_NODISCARD uint32_t fcs_combine_operator(uint64_t second_length) FCS_CRC_NOEXCEPT;
-FCS_CRC_NODISCARD uint32_t fcs_combine_apply(uint32_t first, uint32_t second,
-                                             uint32_t length_operator) FCS_CRC_NOEXCEPT;
+FCS_CRC_NODISCARD FCS_CRC_API uint32_t
+fcs_combine_operator(uint64_t second_length) FCS_CRC_NOEXCEPT;
+FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_combine_apply(uint32_t first, uint32_t second,
+                                                         uint32_t length_operator) FCS_CRC_NOEXCEPT;
 
 #ifdef __cplusplus
 }

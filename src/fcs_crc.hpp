@@ -17,15 +17,16 @@
 
 #include "fcs_crc.h"
 
+// The 16 look-up entries, one per nibble value, with the CRC's preset and final
+// complement folded in so that the running value needs neither. Declared before the hidden
+// forms below, since a shared build of the library exports it with its functions.
+extern FCS_CRC_API const std::array<std::uint32_t, 16> fcs_nibble_table;
+
 // The forms below are compiled into their callers. Hidden, a shared library that uses them
 // keeps its copies to itself: it exports none, and never runs another library's.
 #if defined(__GNUC__) && !defined(_WIN32)
 #pragma GCC visibility push(hidden)
 #endif
-
-// The 16 look-up entries, one per nibble value, with the CRC's preset and final
-// complement folded in so that the running value needs neither.
-extern const std::array<std::uint32_t, 16> fcs_nibble_table;
 
 // The value fcs_compute gives over any frame followed by its correct FCS in wire order.
 inline constexpr std::uint32_t fcs_residue = FCS_RESIDUE;
@@ -55,21 +56,51 @@ constexpr std::uint32_t fold_by_definition(std::uint32_t value,
     return ~reg;
 }
 
+template <typename Char>
+concept text_character = std::is_same_v<Char, char> || std::is_same_v<Char, char8_t>;
+
 // A string literal and a frame held in a char array are the same type, so neither can be
 // counted right for both uses: a char array or pointer names no length of its own.
 template <typename Chars>
-concept char_array_or_pointer = (std::is_same_v<std::decay_t<Chars>, char*> ||
-                                 std::is_same_v<std::decay_t<Chars>, const char*>);
-
-// Contiguous containers of char other than arrays: every byte they hold counts.
+concept char_array_or_pointer = std::is_same_v<std::decay_t<Chars>, char*> ||
+                                std::is_same_v<std::decay_t<Chars>, const char*>;
 template <typename Chars>
-concept char_container = (!std::is_array_v<std::remove_reference_t<Chars>> &&
-                          std::ranges::contiguous_range<const Chars&> &&
-                          std::ranges::sized_range<const Chars&> &&
-                          std::is_same_v<std::ranges::range_value_t<const Chars&>, char>);
+concept char8_array_or_pointer = std::is_same_v<std::decay_t<Chars>, char8_t*> ||
+                                 std::is_same_v<std::decay_t<Chars>, const char8_t*>;
 
-template <typename>
-inline constexpr bool refused = false;
+// nullptr, 0 and NULL (an integer in some C++ libraries) would otherwise become a text view
+// of a null pointer, read until the process faults.
+template <typename Null>
+concept null_pointer_constant = std::is_null_pointer_v<Null> || std::is_integral_v<Null>;
+
+// Contiguous containers of char or char8_t other than arrays, whose characters can be read
+// as they are: every byte they hold counts.
+template <typename Chars>
+concept char_container =
+    !std::is_array_v<std::remove_reference_t<Chars>> && std::ranges::contiguous_range<const Chars&> &&
+    std::ranges::sized_range<const Chars&> &&
+    text_character<std::remove_cvref_t<std::ranges::range_reference_t<const Chars&>>> &&
+    !std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Chars&>>>;
+
+// A view of volatile bytes: device memory, say, which the loops would read in widths and an
+// order of their own choosing.
+template <typename Bytes>
+concept volatile_view =
+    std::ranges::contiguous_range<const Bytes&> &&
+    std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Bytes&>>>;
+
+template <typename Object>
+concept volatile_object = std::is_volatile_v<std::remove_all_extents_t<Object>>;
+
+// An object whose bytes are not the value it holds: a pointer, a view, or what is not
+// trivially copyable (a std::vector or std::string holds its characters elsewhere). Its
+// address and size would give an FCS of addresses. Incomplete types are let through.
+template <typename Object, typename Element = std::remove_cv_t<std::remove_all_extents_t<Object>>>
+concept bytes_are_not_its_value =
+    !std::is_void_v<Object> && !volatile_object<Object> && requires { sizeof(Object); } &&
+    (std::is_pointer_v<Element> || std::is_member_pointer_v<Element> ||
+     std::is_null_pointer_v<Element> || !std::is_trivially_copyable_v<Element> ||
+     std::ranges::view<Element>);
 
 }  // namespace fcs_detail
 
@@ -93,7 +124,7 @@ inline constexpr bool refused = false;
     return fcs_update(value, bytes.data(), bytes.size());
 }
 
-// Text: the characters of a std::string_view or std::string, and no terminating zero.
+// Text, ordinary or UTF-8: the characters of a string view or string, and no terminating zero.
 [[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value,
                                                  std::string_view text) noexcept {
     if (std::is_constant_evaluated()) {
@@ -102,24 +133,22 @@ inline constexpr bool refused = false;
     return fcs_update(value, text.data(), text.size());
 }
 
-// std::vector<char>, std::array<char, N>, std::span<const char>, std::string: all their bytes.
+[[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value,
+                                                 std::u8string_view text) noexcept {
+    if (std::is_constant_evaluated()) {
+        return fcs_detail::fold_by_definition(value, std::span{text});
+    }
+    return fcs_update(value, text.data(), text.size());
+}
+
+// std::vector<char>, std::array<char, N>, std::span<const char>, std::string, and the same
+// of char8_t: all their bytes.
 template <typename Chars>
 requires fcs_detail::char_container<Chars>
 [[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value, const Chars& chars) noexcept {
-    return fcs_update(value, std::string_view{std::ranges::data(chars), std::ranges::size(chars)});
-}
-
-// Refused: a char array or pointer would be read either up to its first zero byte, which
-// Ethernet frames are full of, or with a literal's terminating zero.
-template <typename Chars>
-requires fcs_detail::char_array_or_pointer<Chars>
-[[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t /*value*/,
-                                                 Chars&& /*chars*/) noexcept {
-    static_assert(fcs_detail::refused<Chars>,
-                  "fcs_crc: a char array or char pointer has no length of its own: for text write "
-                  "std::string_view{text}; for bytes write std::as_bytes(std::span{frame}) or pass "
-                  "a std::uint8_t span, or give a pointer and a count");
-    return 0;
+    using character = std::remove_cvref_t<std::ranges::range_reference_t<const Chars&>>;
+    return fcs_update(value, std::basic_string_view<character>{std::ranges::data(chars),
+                                                              std::ranges::size(chars)});
 }
 
 [[nodiscard]] constexpr std::uint32_t fcs_compute(std::span<const std::uint8_t> bytes) noexcept {
@@ -134,17 +163,56 @@ requires fcs_detail::char_array_or_pointer<Chars>
     return fcs_update(0, text);
 }
 
+[[nodiscard]] constexpr std::uint32_t fcs_compute(std::u8string_view text) noexcept {
+    return fcs_update(0, text);
+}
+
 template <typename Chars>
 requires fcs_detail::char_container<Chars>
 [[nodiscard]] constexpr std::uint32_t fcs_compute(const Chars& chars) noexcept {
     return fcs_update(0, chars);
 }
 
-template <typename Chars>
-requires fcs_detail::char_array_or_pointer<Chars>
-[[nodiscard]] constexpr std::uint32_t fcs_compute(Chars&& chars) noexcept {
-    return fcs_update(0, std::forward<Chars>(chars));
-}
+// Refused calls. Each is a deleted overload, so that a requires-expression or SFINAE sees
+// the call as ill-formed, and a compiler's diagnostic quotes the line of the deleted name:
+// the comment there says what to write instead.
+// clang-format off
+
+// A char array or pointer would be read either up to its first zero byte, which Ethernet
+// frames are full of, or with a literal's terminating zero.
+template <typename Chars> requires fcs_detail::char_array_or_pointer<Chars> std::uint32_t
+fcs_compute(Chars&&) = delete;  // for text write std::string_view{text}; for bytes std::as_bytes(std::span{frame}), or a pointer and a count
+template <typename Chars> requires fcs_detail::char_array_or_pointer<Chars> std::uint32_t
+fcs_update(std::uint32_t, Chars&&) = delete;  // for text write std::string_view{text}; for bytes std::as_bytes(std::span{frame}), or a pointer and a count
+
+template <typename Chars> requires fcs_detail::char8_array_or_pointer<Chars> std::uint32_t
+fcs_compute(Chars&&) = delete;  // a char8_t array or pointer has no length of its own: write std::u8string_view{text}
+template <typename Chars> requires fcs_detail::char8_array_or_pointer<Chars> std::uint32_t
+fcs_update(std::uint32_t, Chars&&) = delete;  // a char8_t array or pointer has no length of its own: write std::u8string_view{text}
+
+template <typename Null> requires fcs_detail::null_pointer_constant<Null> std::uint32_t
+fcs_compute(Null) = delete;  // a null pointer holds no bytes: for none write std::span<const std::uint8_t>{}
+template <typename Null> requires fcs_detail::null_pointer_constant<Null> std::uint32_t
+fcs_update(std::uint32_t, Null) = delete;  // a null pointer holds no bytes: for none write std::span<const std::uint8_t>{}
+
+template <typename Bytes> requires fcs_detail::volatile_view<Bytes> std::uint32_t
+fcs_compute(const Bytes&) = delete;  // volatile bytes: copy them into an ordinary buffer and pass that
+template <typename Bytes> requires fcs_detail::volatile_view<Bytes> std::uint32_t
+fcs_update(std::uint32_t, const Bytes&) = delete;  // volatile bytes: copy them into an ordinary buffer and pass that
+
+// The pointer-and-count form reads the bytes of the object pointed to; for these they are
+// not its value.
+template <typename Object> requires fcs_detail::bytes_are_not_its_value<Object> std::uint32_t
+fcs_compute(const Object*, std::size_t) = delete;  // its bytes are not its value: pass the container or view itself, or its data() and size()
+template <typename Object> requires fcs_detail::bytes_are_not_its_value<Object> std::uint32_t
+fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // its bytes are not its value: pass the container or view itself, or its data() and size()
+
+template <typename Object> requires fcs_detail::volatile_object<Object> std::uint32_t
+fcs_compute(const Object*, std::size_t) = delete;  // volatile bytes: copy them into an ordinary buffer and pass that
+template <typename Object> requires fcs_detail::volatile_object<Object> std::uint32_t
+fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // volatile bytes: copy them into an ordinary buffer and pass that
+
+// clang-format on
 
 #if defined(__GNUC__) && !defined(_WIN32)
 #pragma GCC visibility pop

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Fails unless fcs_crc.h compiles on its own, warning-free, as every C standard from C99 and
-# every C++ standard from C++98.
+# Fails unless fcs_crc.h, on its own and with its macros expanded, compiles warning-free as
+# every C standard from C99 and every C++ standard from C++98, C++ without old-style casts.
 # Usage: check_c_header.sh CC CXX HEADER
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cc=$1 cxx=$2 header=$3
+use_macros='
+uint8_t last_on_the_wire(uint32_t fcs) { return FCS_WIRE_BYTE(fcs, 3); }
+int leaves_the_residue(uint32_t value) { return value == FCS_RESIDUE; }'
 failures=0
 for language in "$cc c c99 c11 c17" "$cxx c++ c++98 c++03 c++11 c++14 c++17 c++20"; do
   read -r compiler kind standards <<<"$language"
+  extra=()
+  [ "$kind" = c ] || extra=(-Wold-style-cast)
   for standard in $standards; do
-    if "$compiler" -x "$kind" -std="$standard" -Wall -Wextra -pedantic -Werror -fsyntax-only "$header"; then
+    if printf '#include "%s"\n%s\n' "$header" "$use_macros" |
+      "$compiler" -x "$kind" -std="$standard" -Wall -Wextra -pedantic -Wconversion \
+        -Wsign-conversion "${extra[@]}" -Werror -fsyntax-only -; then
       echo "clean as $standard"
     else
       failures=$((failures + 1))

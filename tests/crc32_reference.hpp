@@ -8,7 +8,7 @@
 constexpr std::uint32_t crc32_generator = 0x04C11DB7u;  // x^32 + ... + 1, without x^32
 
 // Turns a polynomial held with x^31 in bit 31 into one with x^31 in bit 0, and back.
-inline std::uint32_t reflect(std::uint32_t poly) {
+constexpr std::uint32_t reflect(std::uint32_t poly) {
     std::uint32_t reflected = 0;
     for (unsigned bit = 0; bit < 32; ++bit) {
         reflected |= ((poly >> bit) & 1u) << (31 - bit);
@@ -16,12 +16,13 @@ inline std::uint32_t reflect(std::uint32_t poly) {
     return reflected;
 }
 
-// Written from the definition rather than from any table: each byte is sent least
+// Written from the definition rather than from any table, and usable in constant
+// expressions, so that it checks the module's compile-time forms too: each byte is sent least
 // significant bit first and divided by the unreflected generator; the register is preset
 // to all ones and the remainder complemented. The remainder's x^31 coefficient goes on
 // the wire first, so it becomes bit 0 of the returned value, matching the byte order in
 // which the FCS follows the frame.
-inline std::uint32_t crc32_by_definition(std::span<const std::uint8_t> bytes) {
+constexpr std::uint32_t crc32_by_definition(std::span<const std::uint8_t> bytes) {
     std::uint32_t remainder = 0xFFFFFFFFu;
     for (const std::uint8_t byte : bytes) {
         for (unsigned bit = 0; bit < 8; ++bit) {

@@ -1,7 +1,9 @@
-// Compile-only: the byte views the CRC module accepts, unambiguously, and its values in constant
-// expressions.
+// Compile-only: the byte views the CRC module accepts, unambiguously, those it refuses, seen as a
+// requires-expression sees them, and its values in constant expressions.
 // SPDX-License-Identifier: MIT
 #include "fcs_crc.hpp"  // first, so that the header is seen to build on its own
+
+#include "crc32_reference.hpp"
 
 #include <array>
 #include <concepts>
@@ -31,12 +33,63 @@ static_assert(computable<std::string_view>);
 static_assert(computable<std::vector<char>>);
 static_assert(computable<std::array<char, 18>>);
 static_assert(computable<std::span<const char>>);
+static_assert(computable<std::u8string>);
+static_assert(computable<std::u8string_view>);
+static_assert(computable<std::vector<char8_t>>);
+static_assert(computable<std::span<const char8_t>>);
 
-// Wider elements are not bytes, and signed bytes are not read by accident. (Char arrays
-// and pointers are refused with a message, which the compile-error checks show.)
+// Wider elements are not bytes, and signed bytes are not read by accident.
 static_assert(!computable<std::vector<std::uint16_t>>);
 static_assert(!computable<std::span<const std::int8_t>>);
+
+// Refused by deleted overloads, whose diagnostics the compile-error checks read: arrays and
+// pointers of characters, which name no length; null pointer constants; volatile bytes.
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays)
+static_assert(!computable<char[18]>);
+static_assert(!computable<const char[10]>);
+static_assert(!computable<char*>);
+static_assert(!computable<const char*>);
+static_assert(!computable<char8_t[9]>);
+static_assert(!computable<const char8_t*>);
+static_assert(!computable<std::nullptr_t>);
 static_assert(!computable<int>);
+static_assert(!computable<long>);
+static_assert(!computable<std::span<volatile char>>);
+static_assert(!computable<std::span<const volatile std::uint8_t>>);
+static_assert(!computable<volatile std::uint8_t[18]>);
+
+// The pointer-and-count forms take the bytes of what the pointer points to, where they are
+// its value, and refuse containers, views, pointers and volatile objects.
+template <typename Object>
+concept computable_by_address = requires(const Object* object, std::size_t count,
+                                         std::uint32_t value) {
+    { fcs_compute(object, count) } -> std::same_as<std::uint32_t>;
+    { fcs_update(value, object, count) } -> std::same_as<std::uint32_t>;
+};
+
+struct frame_header {
+    std::array<std::uint8_t, 6> destination;
+    std::array<std::uint8_t, 6> source;
+    std::uint16_t type;
+};
+
+static_assert(computable_by_address<void>);
+static_assert(computable_by_address<std::uint8_t>);
+static_assert(computable_by_address<char>);
+static_assert(computable_by_address<std::byte>);
+static_assert(computable_by_address<std::uint32_t>);
+static_assert(computable_by_address<std::uint8_t[18]>);
+static_assert(computable_by_address<frame_header>);
+static_assert(computable_by_address<std::array<std::uint8_t, 18>>);
+static_assert(!computable_by_address<std::vector<std::uint8_t>>);
+static_assert(!computable_by_address<std::string>);
+static_assert(!computable_by_address<std::string[2]>);
+static_assert(!computable_by_address<std::span<const std::uint8_t>>);
+static_assert(!computable_by_address<std::string_view>);
+static_assert(!computable_by_address<const std::uint8_t*>);
+static_assert(!computable_by_address<char*[4]>);
+static_assert(!computable_by_address<volatile std::uint8_t>);
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays)
 
 static_assert(fcs_wire_bytes(0x54AC9BBDu) == std::array<std::uint8_t, 4>{0xBD, 0x9B, 0xAC, 0x54});
 
@@ -55,5 +108,54 @@ static_assert(fcs_update(fcs_compute(frame.first(7)), frame.subspan(7)) == 0x54A
 static_assert(fcs_update(fcs_compute("1234"sv), "56789"sv) == 0xCBF43926u);
 static_assert(fcs_update(0x54AC9BBDu, sample_fcs_on_the_wire) == fcs_residue);
 static_assert(fcs_compute(std::span<const std::byte>{}) == 0);
+static_assert(fcs_compute(u8"123456789"sv) == 0xCBF43926u);
+
+// Every form at every length to 64, each from the same bytes, against the division.
+constexpr std::size_t longest = 64;
+template <typename Byte>
+constexpr std::array<Byte, longest> pattern_as() {
+    std::array<Byte, longest> bytes{};
+    std::uint32_t state = 1;
+    for (auto& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<Byte>(state >> 16);
+    }
+    return bytes;
+}
+constexpr auto octets = pattern_as<std::uint8_t>();
+constexpr auto bytes = pattern_as<std::byte>();
+constexpr auto chars = pattern_as<char>();
+constexpr auto utf8 = pattern_as<char8_t>();
+
+// Each form whole, and resumed after its first third.
+template <typename Form>
+constexpr bool form_gives(std::uint32_t expected, Form whole) {
+    const std::size_t third = whole.size() / 3;
+    return fcs_compute(whole) == expected &&
+           fcs_update(fcs_compute(whole.substr(0, third)), whole.substr(third)) == expected;
+}
+
+template <typename Byte>
+constexpr bool span_gives(std::uint32_t expected, std::span<const Byte> whole) {
+    const std::size_t third = whole.size() / 3;
+    return fcs_compute(whole) == expected &&
+           fcs_update(fcs_compute(whole.first(third)), whole.subspan(third)) == expected;
+}
+
+constexpr bool every_form_gives_the_definition() {
+    for (std::size_t length = 0; length <= longest; ++length) {
+        const std::uint32_t expected = crc32_by_definition(std::span{octets}.first(length));
+        if (!span_gives(expected, std::span<const std::uint8_t>{octets}.first(length)) ||
+            !span_gives(expected, std::span<const std::byte>{bytes}.first(length)) ||
+            !span_gives(expected, std::span<const char>{chars}.first(length)) ||
+            !span_gives(expected, std::span<const char8_t>{utf8}.first(length)) ||
+            !form_gives(expected, std::string_view{chars.data(), length}) ||
+            !form_gives(expected, std::u8string_view{utf8.data(), length})) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(every_form_gives_the_definition());
 
 }  // namespace

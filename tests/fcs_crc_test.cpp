@@ -141,20 +141,105 @@ TEST(FcsByteViews, CharContainersCoverAllTheirBytes) {
     }
 }
 
-// The pointer-and-count forms of the C interface are the same loop as the views.
-TEST(FcsPointerForms, GiveWhatTheViewsGive) {
-    std::mt19937 generator(99u);
-    const bytes input = random_bytes(generator, 1031);
-    const std::uint32_t expected = fcs_compute(input);
-    EXPECT_EQ(fcs_compute(input.data(), input.size()), expected);
-    const std::span<const std::uint8_t> tail = std::span{input}.subspan(500);
-    EXPECT_EQ(fcs_update(fcs_compute(input.data(), 500), tail.data(), tail.size()), expected);
-    const std::string text(input.begin(), input.end());
-    EXPECT_EQ(fcs_compute(text.data(), text.size()), expected);
-    EXPECT_EQ(FCS_RESIDUE, fcs_residue);
-    for (unsigned k = 0; k < 4; ++k) {
-        EXPECT_EQ(FCS_WIRE_BYTE(0x54AC9BBDu, k), fcs_wire_bytes(0x54AC9BBDu)[k]);
+// Every way of passing bytes, each given the same bytes: the form whole, and resumed.
+struct byte_form {
+    const char* name;
+    std::uint32_t (*compute)(std::span<const std::uint8_t>);
+    std::uint32_t (*update)(std::uint32_t, std::span<const std::uint8_t>);
+};
+
+template <typename Container>
+Container copied(std::span<const std::uint8_t> input) {
+    Container container(input.size(), {});
+    std::ranges::transform(input, container.begin(), [](std::uint8_t byte) {
+        return static_cast<typename Container::value_type>(byte);
+    });
+    return container;
+}
+
+// Each form as a caller writes it, from a container that owns the bytes where it needs one.
+template <typename Container>
+constexpr byte_form container_form(const char* name) {
+    return {name, [](std::span<const std::uint8_t> in) { return fcs_compute(copied<Container>(in)); },
+            [](std::uint32_t value, std::span<const std::uint8_t> in) {
+                return fcs_update(value, copied<Container>(in));
+            }};
+}
+
+template <typename View, typename Container>
+constexpr byte_form view_form(const char* name) {
+    return {name,
+            [](std::span<const std::uint8_t> in) {
+                const auto owner = copied<Container>(in);
+                return fcs_compute(View{owner.data(), owner.size()});
+            },
+            [](std::uint32_t value, std::span<const std::uint8_t> in) {
+                const auto owner = copied<Container>(in);
+                return fcs_update(value, View{owner.data(), owner.size()});
+            }};
+}
+
+const auto every_byte_form = std::to_array<byte_form>({
+    {"std::span<const std::uint8_t>", [](auto in) { return fcs_compute(in); },
+     [](std::uint32_t value, auto in) { return fcs_update(value, in); }},
+    {"std::span<const std::byte>", [](auto in) { return fcs_compute(std::as_bytes(in)); },
+     [](std::uint32_t value, auto in) { return fcs_update(value, std::as_bytes(in)); }},
+    {"pointer and count", [](auto in) { return fcs_compute(in.data(), in.size()); },
+     [](std::uint32_t value, auto in) { return fcs_update(value, in.data(), in.size()); }},
+    view_form<std::string_view, std::string>("std::string_view"),
+    view_form<std::u8string_view, std::u8string>("std::u8string_view"),
+    view_form<std::span<const char>, std::vector<char>>("std::span<const char>"),
+    view_form<std::span<const char8_t>, std::vector<char8_t>>("std::span<const char8_t>"),
+    container_form<std::string>("std::string"),
+    container_form<std::u8string>("std::u8string"),
+    container_form<std::vector<char>>("std::vector<char>"),
+    container_form<std::vector<char8_t>>("std::vector<char8_t>"),
+    container_form<std::vector<std::uint8_t>>("std::vector<std::uint8_t>"),
+});
+
+// Every length to 64 and some around the word steps and the lanes, from every start off a
+// word boundary, so that a form that loses a byte, rounds its size or reads past its end
+// shows; resumed from the FCS of bytes before it.
+TEST(FcsByteForms, EveryFormGivesTheStandardFcsAtEveryLength) {
+    std::mt19937 generator(64u);
+    const bytes buffer = random_bytes(generator, 4099 + 3);
+    const bytes before = random_bytes(generator, 7);
+    std::vector<std::size_t> lengths(65);
+    std::iota(lengths.begin(), lengths.end(), 0);
+    lengths.insert(lengths.end(), {127, 128, 129, 131, 1031, 4099});
+    for (const auto& form : every_byte_form) {
+        for (const std::size_t length : lengths) {
+            for (std::size_t start = 0; start < 4; ++start) {
+                const std::span<const std::uint8_t> input = std::span{buffer}.subspan(start, length);
+                ASSERT_EQ(form.compute(input), crc32_by_definition(input))
+                    << form.name << ", length " << length << ", start " << start;
+                ASSERT_EQ(form.update(fcs_compute(before), input),
+                          crc32_by_definition(concat(before, input)))
+                    << form.name << " resumed, length " << length << ", start " << start;
+            }
+        }
     }
+}
+
+// The C macros mean what the C++ constants do: a frame followed by its FCS, its bytes in
+// the macro's order, leaves the macro's residue, through the C interface alone.
+TEST(FcsPointerForms, TheWireBytesOfTheCMacroLeaveItsResidue) {
+    std::mt19937 generator(99u);
+    bytes frame = random_bytes(generator, 60);
+    const std::uint32_t fcs = fcs_compute(frame.data(), frame.size());
+    for (unsigned k = 0; k < 4; ++k) {
+        frame.push_back(FCS_WIRE_BYTE(fcs, k));
+    }
+    EXPECT_EQ(fcs_compute(frame.data(), frame.size()), FCS_RESIDUE);
+    frame.back() ^= 0x80u;
+    EXPECT_NE(fcs_compute(frame.data(), frame.size()), FCS_RESIDUE);
+}
+
+// Catalogues give the residue as the register before its final complement, 0xDEBB20E3;
+// the module returns the complemented FCS, so its residue is that value's complement.
+TEST(FcsCompute, TheResidueIsTheComplementOfTheCataloguedRegister) {
+    EXPECT_EQ(~fcs_residue, 0xDEBB20E3u);
+    EXPECT_EQ(fcs_compute(concat(sample_frame, fcs_wire_bytes(0x54AC9BBDu))), fcs_residue);
 }
 
 TEST(FcsPointerForms, NullPointerWithNoBytesGivesTheValueItWasGiven) {
@@ -419,6 +504,19 @@ TEST(FcsCombineOperator, AppliedGivesWhatFcsCombineGives) {
 }
 
 #if FCS_TEST_WITH_ZLIB
+// fcs_update continues from a value as zlib's crc32(value, buf, len) does (and so Python's
+// zlib.crc32(data, value), which calls it), from any value, finished FCS or not.
+TEST(FcsUpdate, ContinuesFromAnyValueAsZlibCrc32Does) {
+    std::mt19937 generator(32u);
+    for (int round = 0; round < 500; ++round) {
+        const auto value = static_cast<std::uint32_t>(generator());
+        const bytes input = random_bytes(generator, generator() % 300);
+        ASSERT_EQ(fcs_update(value, input), zlib_crc32_update(value, input))
+            << "value " << value << ", length " << input.size();
+    }
+    EXPECT_EQ(fcs_update(0xFFFFFFFFu, bytes{}), 0xFFFFFFFFu);
+}
+
 // zlib's join as a further oracle, over lengths up to its largest (a signed 64-bit count).
 TEST(FcsCombine, MatchesZlibOverLengthsBelow2To63) {
     std::mt19937_64 generator(63u);

@@ -122,6 +122,16 @@ TEST(FcsProgram, AWriteThatFailsPartWayIsReportedAndFails) {
     EXPECT_EQ(WEXITSTATUS(result.wait_status), 1);
 }
 
+// A write that takes nothing is no progress: retried, it would take nothing for ever. The
+// program says so and fails rather than spin.
+TEST(FcsProgram, AWriteThatTakesNothingIsReportedAndFails) {
+    const outcome result = run_fcs(with_write_shim({"FCS_SHIM_TAKE_NONE=1"}));
+    EXPECT_EQ(result.standard_output, "");
+    EXPECT_EQ(result.standard_error, write_error_line(EIO));
+    ASSERT_TRUE(WIFEXITED(result.wait_status)) << "wait status " << result.wait_status;
+    EXPECT_EQ(WEXITSTATUS(result.wait_status), 1);
+}
+
 // A sequenced-packet socket keeps each write as one message, so counting the messages
 // counts the program's writes, however the processes are scheduled.
 TEST(FcsProgram, WritesTheLineInOneWrite) {

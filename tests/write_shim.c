@@ -9,7 +9,9 @@
 /* Set by the tests in the program's environment:
  * FCS_SHIM_AT_MOST=N     each write to standard output takes at most N bytes;
  * FCS_SHIM_INTERRUPT=1   the first write fails with EINTR, as if a signal came first;
- * FCS_SHIM_FAIL_AFTER=N  once N bytes have gone out, every further write fails with EIO. */
+ * FCS_SHIM_FAIL_AFTER=N  once N bytes have gone out, every further write fails with EIO;
+ * FCS_SHIM_TAKE_NONE=1   every write takes no byte and returns 0, as write(2) may for a
+ *                        descriptor that takes no more without saying why. */
 static size_t setting(const char *name, size_t otherwise) {
     const char *text = getenv(name);
     return text == NULL ? otherwise : (size_t)strtoul(text, NULL, 10);
@@ -27,6 +29,9 @@ ssize_t write(int fd, const void *bytes, size_t count) {
         interrupted = 1;
         errno = EINTR;
         return -1;
+    }
+    if (setting("FCS_SHIM_TAKE_NONE", 0) != 0) {
+        return 0;
     }
     if (bytes_out >= setting("FCS_SHIM_FAIL_AFTER", (size_t)-1)) {
         errno = EIO;

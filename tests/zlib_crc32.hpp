@@ -12,6 +12,14 @@ inline std::uint32_t zlib_crc32(std::span<const std::uint8_t> bytes) {
     return static_cast<std::uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
 }
 
+// zlib's continuation of a CRC over more bytes, from any value. Given a null pointer, zlib
+// returns its start value 0 instead, so no bytes are passed by a pointer that is not null.
+inline std::uint32_t zlib_crc32_update(std::uint32_t value, std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t no_bytes = 0;
+    const std::uint8_t* data = bytes.empty() ? &no_bytes : bytes.data();
+    return static_cast<std::uint32_t>(crc32(value, data, static_cast<uInt>(bytes.size())));
+}
+
 // zlib counts the second piece's length as a signed 64-bit offset.
 inline std::uint32_t zlib_crc32_combine(std::uint32_t first, std::uint32_t second,
                                         std::uint64_t second_length) {

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Fails unless every fenced C and C++ block of the README compiles warning-free as it stands:
+# each block's #include lines first, then the prelude of what it works on, then the rest as a
+# function's body. C blocks compile as C99 and as C++98, C++ blocks as C++20.
+# Usage: check_readme_examples.sh WORK_DIR CC CXX INCLUDE_DIR PRELUDE_DIR README
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+work=$1 cc=$2 cxx=$3 include=$4 prelude=$5 readme=$6
+rm -rf "$work"
+mkdir -p "$work"
+warnings=(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror)
+
+# Each block to a file of its own: c_N.c or cpp_N.cpp, numbered in the README's order.
+awk -v work="$work" '
+  /^```(c|cpp)$/ { language = substr($0, 4); file = sprintf("%s/%s_%d.%s", work, language, ++n, language); next }
+  /^```/ { file = ""; next }
+  file != "" { print > file }' "$readme"
+
+wrap() {  # wrap BLOCK PRELUDE: the block as a translation unit
+  grep -E '^#include' "$1" || true
+  printf '#include "%s"\n\nint readme_example(void);\nint readme_example(void) {\n' "$2"
+  grep -vE '^#include' "$1"
+  printf '    return 0;\n}\n'
+}
+
+blocks=0 failures=0
+for block in "$work"/c_*.c "$work"/cpp_*.cpp; do
+  [ -e "$block" ] || continue
+  blocks=$((blocks + 1))
+  case $block in
+    *.c)
+      wrap "$block" "$prelude/readme_prelude.h" >"$block.unit"
+      builds=("$cc -x c -std=c99" "$cxx -x c++ -std=c++98 -Wold-style-cast") ;;
+    *.cpp)
+      wrap "$block" "$prelude/readme_prelude.hpp" >"$block.unit"
+      builds=("$cxx -x c++ -std=c++20") ;;
+  esac
+  for build in "${builds[@]}"; do
+    read -ra command <<<"$build"
+    if "${command[@]}" "${warnings[@]}" -I"$include" -c "$block.unit" -o "$block.o"; then
+      echo "$(basename "$block") builds clean: ${command[*]}"
+    else
+      echo "$(basename "$block") does not build clean: ${command[*]}"
+      cat -n "$block.unit"
+      failures=$((failures + 1))
+    fi
+  done
+done
+[ "$blocks" -gt 0 ] || { echo "no C or C++ block in $readme"; exit 1; }
+exit $((failures > 0))
