@@ -62,11 +62,11 @@ concept text_character = std::is_same_v<Char, char> || std::is_same_v<Char, char
 // A string literal and a frame held in a char array are the same type, so neither can be
 // counted right for both uses: a char array or pointer names no length of its own.
 template <typename Chars>
-concept char_array_or_pointer = std::is_same_v<std::decay_t<Chars>, char*> ||
-                                std::is_same_v<std::decay_t<Chars>, const char*>;
+concept char_array_or_pointer = (std::is_same_v<std::decay_t<Chars>, char*> ||
+                                 std::is_same_v<std::decay_t<Chars>, const char*>);
 template <typename Chars>
-concept char8_array_or_pointer = std::is_same_v<std::decay_t<Chars>, char8_t*> ||
-                                 std::is_same_v<std::decay_t<Chars>, const char8_t*>;
+concept char8_array_or_pointer = (std::is_same_v<std::decay_t<Chars>, char8_t*> ||
+                                  std::is_same_v<std::decay_t<Chars>, const char8_t*>);
 
 // nullptr, 0 and NULL (an integer in some C++ libraries) would otherwise become a text view
 // of a null pointer, read until the process faults.
@@ -77,8 +77,8 @@ concept null_pointer_constant = std::is_null_pointer_v<Null> || std::is_integral
 // as they are: every byte they hold counts.
 template <typename Chars>
 concept char_container =
-    !std::is_array_v<std::remove_reference_t<Chars>> && std::ranges::contiguous_range<const Chars&> &&
-    std::ranges::sized_range<const Chars&> &&
+    !std::is_array_v<std::remove_reference_t<Chars>> &&
+    std::ranges::contiguous_range<const Chars&> && std::ranges::sized_range<const Chars&> &&
     text_character<std::remove_cvref_t<std::ranges::range_reference_t<const Chars&>>> &&
     !std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Chars&>>>;
 
@@ -86,21 +86,28 @@ concept char_container =
 // order of their own choosing.
 template <typename Bytes>
 concept volatile_view =
-    std::ranges::contiguous_range<const Bytes&> &&
-    std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Bytes&>>>;
+    (std::ranges::contiguous_range<const Bytes&> &&
+     std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Bytes&>>>);
 
 template <typename Object>
 concept volatile_object = std::is_volatile_v<std::remove_all_extents_t<Object>>;
 
 // An object whose bytes are not the value it holds: a pointer, a view, or what is not
 // trivially copyable (a std::vector or std::string holds its characters elsewhere). Its
-// address and size would give an FCS of addresses. Incomplete types are let through.
-template <typename Object, typename Element = std::remove_cv_t<std::remove_all_extents_t<Object>>>
+// address and size would give an FCS of addresses. Incomplete types are let through: the
+// conjunction stops before it asks about them what only a complete type can answer.
+template <typename Object>
+concept complete_object = (!std::is_void_v<Object> && requires { sizeof(Object); });
+
+template <typename Element>
+concept address_or_owner = (std::is_pointer_v<Element> || std::is_member_pointer_v<Element> ||
+                            std::is_null_pointer_v<Element> ||
+                            !std::is_trivially_copyable_v<Element> || std::ranges::view<Element>);
+
+template <typename Object>
 concept bytes_are_not_its_value =
-    !std::is_void_v<Object> && !volatile_object<Object> && requires { sizeof(Object); } &&
-    (std::is_pointer_v<Element> || std::is_member_pointer_v<Element> ||
-     std::is_null_pointer_v<Element> || !std::is_trivially_copyable_v<Element> ||
-     std::ranges::view<Element>);
+    complete_object<Object> && !volatile_object<Object> &&
+    address_or_owner<std::remove_cv_t<std::remove_all_extents_t<Object>>>;
 
 }  // namespace fcs_detail
 
@@ -148,7 +155,7 @@ requires fcs_detail::char_container<Chars>
 [[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value, const Chars& chars) noexcept {
     using character = std::remove_cvref_t<std::ranges::range_reference_t<const Chars&>>;
     return fcs_update(value, std::basic_string_view<character>{std::ranges::data(chars),
-                                                              std::ranges::size(chars)});
+                                                               std::ranges::size(chars)});
 }
 
 [[nodiscard]] constexpr std::uint32_t fcs_compute(std::span<const std::uint8_t> bytes) noexcept {

@@ -4,8 +4,9 @@
 # C++20 program through fcs_crc.hpp, a C++17 one and a C one through fcs_crc.h, and, as a
 # source tree, libraries of a consumer's own (a loaded plugin, an installed static library).
 # Each program must print the check value CBF43926 and keep its own language standard.
-# Installing also checks the tree it makes.
-# Usage: consumer_test.sh install|pkg-config|pkg-config-absolute|subdirectory|libraries
+# Installing also checks the tree it makes. Built shared (BUILD_SHARED_LIBS), the library is
+# checked for what it exports, its SONAME and what it needs, and taken all three ways.
+# Usage: consumer_test.sh install|pkg-config|pkg-config-absolute|subdirectory|libraries|shared
 #          SOURCE_DIR BUILD_DIR WORK_DIR CMAKE GENERATOR CONFIG CXX CC LIBDIR MANDIR DOCDIR
 #          [FLAGS [C_LIBRARIES]]
 # SPDX-License-Identifier: MIT
@@ -19,11 +20,14 @@ mkdir -p "$work"
 install_tree() {
   prefix=$work/prefix
   "$cmake" --install "$build_dir" --config "$config" --prefix "$prefix" >/dev/null
-  expected=$(printf '%s\n' bin/fcs include/fcs_crc.h include/fcs_crc.hpp "$libdir/libfcs_crc.a" \
+  # The library as the build made it: libfcs_crc.a, or the shared library and its links.
+  # (A multi-configuration generator puts it in a folder named for the configuration.)
+  libraries=$(cd "$build_dir" && find . -maxdepth 2 -name 'libfcs_crc.*' | sed "s|^.*/|$libdir/|")
+  expected=$(printf '%s\n' bin/fcs include/fcs_crc.h include/fcs_crc.hpp $libraries \
     "$libdir/cmake/fcs_crc/fcs_crcConfig.cmake" "$libdir/cmake/fcs_crc/fcs_crcConfigVersion.cmake" \
     "$libdir/pkgconfig/fcs_crc.pc" "$mandir/man1/fcs.1" "$docdir/LICENSE" | sort)
   # The export also writes one file of per-configuration settings beside the package.
-  installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' |
+  installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' |
     grep -v "^$libdir/cmake/fcs_crc/fcs_crcConfig-[a-z]*\.cmake$" | sort)
   if [ "$installed" != "$expected" ]; then
     echo "install tree differs from what is expected:"
@@ -54,6 +58,53 @@ expect_standard() {  # expect_standard BUILD SOURCE_NAME STANDARD
 
 read -ra extra <<<"$flags"
 read -ra c_extra <<<"$c_libraries"
+
+# The C interface, and the table that fcs_crc.hpp declares: a shared library's whole export.
+expected_exports=$(printf '%s\n' fcs_combine fcs_combine_apply fcs_combine_operator fcs_compute \
+  fcs_nibble_table fcs_update)
+
+check_shared_library() {  # check_shared_library PREFIX
+  local library real soname
+  library="$1/$libdir/libfcs_crc.so"
+  real=$(readlink -f "$library")
+  [ -f "$real" ] && [ ! -e "$1/$libdir/libfcs_crc.a" ] ||
+    { echo "no shared library alone in $1/$libdir"; ls -l "$1/$libdir"; exit 1; }
+  soname=$(readelf --dynamic "$real" | sed -nE 's/.*Library soname: \[(.*)\]/\1/p')
+  # The name is the major version's: libfcs_crc.so.2.1.0 answers to libfcs_crc.so.2.
+  [ "$soname" = "$(basename "$real" | sed -E 's/^(libfcs_crc\.so\.[0-9]+)\..*/\1/')" ] &&
+    [ -e "$1/$libdir/$soname" ] || { echo "SONAME '$soname' is not the major version's"; exit 1; }
+  echo "$(basename "$real"): SONAME $soname"
+  exports=$(readelf --wide --dyn-syms "$real" |
+    awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && $5 != "LOCAL" && $8 != "" { sub(/@.*/, "", $8); print $8 }' |
+    sort -u)
+  if [ "$exports" != "$expected_exports" ]; then
+    echo "the shared library exports other than the C interface and the table:"
+    diff <(echo "$expected_exports") <(echo "$exports") || true
+    exit 1
+  fi
+  echo "exports: $(echo "$exports" | tr '\n' ' ')"
+  # Sanitizers bring run times of their own; without them the library needs no C++ one.
+  if [ -z "$flags" ] && readelf --dynamic "$real" | grep -E 'NEEDED.*lib(std)?c\+\+'; then
+    echo "the shared library needs the C++ run time"
+    exit 1
+  fi
+}
+
+if [ "$mode" = shared ]; then
+  prefix=$work/prefix
+  "$cmake" -S "$source_dir" -B "$work/build" -G "$generator" -DCMAKE_BUILD_TYPE="$config" \
+    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" -DBUILD_SHARED_LIBS=ON \
+    -DFCS_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
+    >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
+  "$cmake" --build "$work/build" --config "$config" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
+  "$cmake" --install "$work/build" --config "$config" >/dev/null
+  check_shared_library "$prefix"
+  # The installed program finds the library the install put beside it.
+  [ "$(env -u LD_LIBRARY_PATH "$prefix/bin/fcs")" = "BD 9B AC 54 " ] ||
+    { echo "the installed program does not run on its shared library"; exit 1; }
+  echo "the installed program runs on the installed library"
+fi
+
 if [ "$mode" = pkg-config-absolute ]; then
   # The library alone, installed with absolute directories as some distributions' builders
   # give them, blanks included.
@@ -69,23 +120,30 @@ if [ "$mode" = pkg-config-absolute ]; then
   mode=pkg-config
 fi
 
-if [ "$mode" = pkg-config ]; then
-  # Builds without CMake: the compiler, the standard and what pkg-config prints.
-  [ -n "${prefix:-}" ] || install_tree
+# Builds without CMake: the compiler, the standard and what pkg-config prints, run with the
+# installed library where a shared one is to be found.
+build_with_pkg_config() {
+  local built=$work/through_pkg-config
+  mkdir -p "$built"
   # pkg-config escapes a blank in a path with a backslash, as the shell does, so the
   # words are split as the shell would split them: read without -r undoes the escapes.
   # shellcheck disable=SC2162
   read -a pc_flags < <(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --cflags --libs fcs_crc)
   [ -f "${pc_flags[0]#-I}/fcs_crc.h" ] || { echo "pkg-config names a folder without fcs_crc.h"; exit 1; }
   echo "pkg-config: ${pc_flags[*]}"
-  "$cxx" -std=c++20 "${extra[@]}" "$source_dir/tests/consumer/main.cpp" "${pc_flags[@]}" -o "$work/consumer"
+  "$cxx" -std=c++20 "${extra[@]}" "$source_dir/tests/consumer/main.cpp" "${pc_flags[@]}" -o "$built/consumer"
   "$cxx" -std=c++17 "${extra[@]}" "$source_dir/tests/consumer/main_cxx17.cpp" "${pc_flags[@]}" \
-    -o "$work/consumer_cxx17"
+    -o "$built/consumer_cxx17"
   "$cc" -std=c99 "${extra[@]}" "$source_dir/tests/consumer_c/main.c" "${pc_flags[@]}" "${c_extra[@]}" \
-    -o "$work/consumer_c"
+    -o "$built/consumer_c"
   for consumer in consumer consumer_cxx17 consumer_c; do
-    run_consumer "$work/$consumer"
+    LD_LIBRARY_PATH="$prefix/$libdir" run_consumer "$built/$consumer"
   done
+}
+
+if [ "$mode" = pkg-config ]; then
+  [ -n "${prefix:-}" ] || install_tree
+  build_with_pkg_config
   exit
 fi
 
@@ -107,6 +165,8 @@ case $mode in
   install)
     install_tree
     refuses_version_1
+    origin=(-DCMAKE_PREFIX_PATH="$prefix") ;;
+  shared)
     origin=(-DCMAKE_PREFIX_PATH="$prefix") ;;
   subdirectory | libraries)
     origin=(-DFCS_SOURCE_DIR="$source_dir") ;;
@@ -151,6 +211,28 @@ if [ "$mode" = libraries ]; then
     [ -f "$work/prefix/$file" ] || { echo "the consumer's install lacks $file"; exit 1; }
   done
   echo "the consumer installed its own library with the module beside it"
+  exit
+fi
+
+if [ "$mode" = shared ]; then
+  # Through its CMake package: the consumers' build records where the library lies.
+  build_project consumer CXX "$cxx"
+  run_consumer "$(built_program consumer consumer)"
+  run_consumer "$(built_program consumer consumer_cxx17)"
+  build_project consumer_c C "$cc" "$c_libraries"
+  run_consumer "$(built_program consumer_c consumer_c)"
+  # As a subproject, a parent's BUILD_SHARED_LIBS reaches the module too.
+  origin=(-DFCS_SOURCE_DIR="$source_dir" -DBUILD_SHARED_LIBS=ON)
+  work=$work/subproject
+  mkdir -p "$work"
+  build_project consumer CXX "$cxx"
+  readelf --dynamic "$(built_program consumer consumer)" | grep -q 'NEEDED.*libfcs_crc\.so\.' ||
+    { echo "a parent's BUILD_SHARED_LIBS=ON did not make the module shared"; exit 1; }
+  run_consumer "$(built_program consumer consumer)"
+  echo "as a subproject of a shared build, the module is shared"
+  # Then through pkg-config, found where it was installed.
+  work=${work%/subproject}
+  build_with_pkg_config
   exit
 fi
 

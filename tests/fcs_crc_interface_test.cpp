@@ -81,13 +81,15 @@ static_assert(computable_by_address<std::uint32_t>);
 static_assert(computable_by_address<std::uint8_t[18]>);
 static_assert(computable_by_address<frame_header>);
 static_assert(computable_by_address<std::array<std::uint8_t, 18>>);
+struct declared_elsewhere;  // a C driver's buffer type, say, seen only through its pointer
+static_assert(computable_by_address<declared_elsewhere>);
 static_assert(!computable_by_address<std::vector<std::uint8_t>>);
 static_assert(!computable_by_address<std::string>);
 static_assert(!computable_by_address<std::string[2]>);
 static_assert(!computable_by_address<std::span<const std::uint8_t>>);
 static_assert(!computable_by_address<std::string_view>);
 static_assert(!computable_by_address<const std::uint8_t*>);
-static_assert(!computable_by_address<char*[4]>);
+static_assert(!computable_by_address<char* [4]>);
 static_assert(!computable_by_address<volatile std::uint8_t>);
 // NOLINTEND(cppcoreguidelines-avoid-c-arrays)
 

@@ -160,7 +160,8 @@ Container copied(std::span<const std::uint8_t> input) {
 // Each form as a caller writes it, from a container that owns the bytes where it needs one.
 template <typename Container>
 constexpr byte_form container_form(const char* name) {
-    return {name, [](std::span<const std::uint8_t> in) { return fcs_compute(copied<Container>(in)); },
+    return {name,
+            [](std::span<const std::uint8_t> in) { return fcs_compute(copied<Container>(in)); },
             [](std::uint32_t value, std::span<const std::uint8_t> in) {
                 return fcs_update(value, copied<Container>(in));
             }};
@@ -210,7 +211,8 @@ TEST(FcsByteForms, EveryFormGivesTheStandardFcsAtEveryLength) {
     for (const auto& form : every_byte_form) {
         for (const std::size_t length : lengths) {
             for (std::size_t start = 0; start < 4; ++start) {
-                const std::span<const std::uint8_t> input = std::span{buffer}.subspan(start, length);
+                const std::span<const std::uint8_t> input =
+                    std::span{buffer}.subspan(start, length);
                 ASSERT_EQ(form.compute(input), crc32_by_definition(input))
                     << form.name << ", length " << length << ", start " << start;
                 ASSERT_EQ(form.update(fcs_compute(before), input),

@@ -37,25 +37,25 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
            fcs_compute(std::u8string_view{utf8_text, sizeof utf8_text}) ^
            fcs_compute(std::span<const std::uint8_t>{}) ^ fcs_compute(nullptr, 0) ^
            fcs_update(0, view.data(), view.size());
-#elif CASE == 1  // expect: std::string_view{text}
+#elif CASE == 1   // expect: std::string_view{text}
     return fcs_compute(frame);
-#elif CASE == 2  // expect: std::string_view{text}
+#elif CASE == 2   // expect: std::string_view{text}
     return fcs_compute(const_frame);
-#elif CASE == 3  // expect: std::string_view{text}
+#elif CASE == 3   // expect: std::string_view{text}
     return fcs_compute("123456789");
-#elif CASE == 4  // expect: std::string_view{text}
+#elif CASE == 4   // expect: std::string_view{text}
     return fcs_update(0, frame);
-#elif CASE == 5  // expect: std::string_view{text}
+#elif CASE == 5   // expect: std::string_view{text}
     return fcs_update(0, "56789");
-#elif CASE == 6  // expect: std::string_view{text}
+#elif CASE == 6   // expect: std::string_view{text}
     const char* characters = const_frame;
     return fcs_compute(characters);
-#elif CASE == 7  // expect: std::string_view{text}
+#elif CASE == 7   // expect: std::string_view{text}
     char* bytes = frame;
     return fcs_update(0, bytes);
-#elif CASE == 8  // expect: std::u8string_view{text}
+#elif CASE == 8   // expect: std::u8string_view{text}
     return fcs_compute(utf8_text);
-#elif CASE == 9  // expect: std::u8string_view{text}
+#elif CASE == 9   // expect: std::u8string_view{text}
     return fcs_compute(u8"123456789");
 #elif CASE == 10  // expect: std::u8string_view{text}
     const char8_t* characters = utf8_text;
