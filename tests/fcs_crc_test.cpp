@@ -160,33 +160,34 @@ Container copied(std::span<const std::uint8_t> input) {
 // Each form as a caller writes it, from a container that owns the bytes where it needs one.
 template <typename Container>
 constexpr byte_form container_form(const char* name) {
-    return {name,
-            [](std::span<const std::uint8_t> in) { return fcs_compute(copied<Container>(in)); },
-            [](std::uint32_t value, std::span<const std::uint8_t> in) {
-                return fcs_update(value, copied<Container>(in));
-            }};
+    return {
+        name,
+        [](std::span<const std::uint8_t> input) { return fcs_compute(copied<Container>(input)); },
+        [](std::uint32_t value, std::span<const std::uint8_t> input) {
+            return fcs_update(value, copied<Container>(input));
+        }};
 }
 
 template <typename View, typename Container>
 constexpr byte_form view_form(const char* name) {
     return {name,
-            [](std::span<const std::uint8_t> in) {
-                const auto owner = copied<Container>(in);
+            [](std::span<const std::uint8_t> input) {
+                const auto owner = copied<Container>(input);
                 return fcs_compute(View{owner.data(), owner.size()});
             },
-            [](std::uint32_t value, std::span<const std::uint8_t> in) {
-                const auto owner = copied<Container>(in);
+            [](std::uint32_t value, std::span<const std::uint8_t> input) {
+                const auto owner = copied<Container>(input);
                 return fcs_update(value, View{owner.data(), owner.size()});
             }};
 }
 
-const auto every_byte_form = std::to_array<byte_form>({
-    {"std::span<const std::uint8_t>", [](auto in) { return fcs_compute(in); },
-     [](std::uint32_t value, auto in) { return fcs_update(value, in); }},
-    {"std::span<const std::byte>", [](auto in) { return fcs_compute(std::as_bytes(in)); },
-     [](std::uint32_t value, auto in) { return fcs_update(value, std::as_bytes(in)); }},
-    {"pointer and count", [](auto in) { return fcs_compute(in.data(), in.size()); },
-     [](std::uint32_t value, auto in) { return fcs_update(value, in.data(), in.size()); }},
+constexpr auto every_byte_form = std::to_array<byte_form>({
+    {"std::span<const std::uint8_t>", [](auto input) { return fcs_compute(input); },
+     [](std::uint32_t value, auto input) { return fcs_update(value, input); }},
+    {"std::span<const std::byte>", [](auto input) { return fcs_compute(std::as_bytes(input)); },
+     [](std::uint32_t value, auto input) { return fcs_update(value, std::as_bytes(input)); }},
+    {"pointer and count", [](auto input) { return fcs_compute(input.data(), input.size()); },
+     [](std::uint32_t value, auto input) { return fcs_update(value, input.data(), input.size()); }},
     view_form<std::string_view, std::string>("std::string_view"),
     view_form<std::u8string_view, std::u8string>("std::u8string_view"),
     view_form<std::span<const char>, std::vector<char>>("std::span<const char>"),
@@ -198,9 +199,23 @@ const auto every_byte_form = std::to_array<byte_form>({
     container_form<std::vector<std::uint8_t>>("std::vector<std::uint8_t>"),
 });
 
-// Every length to 64 and some around the word steps and the lanes, from every start off a
-// word boundary, so that a form that loses a byte, rounds its size or reads past its end
-// shows; resumed from the FCS of bytes before it.
+// Every start off a word boundary, so that a form that reads past its end or loses a byte
+// on the way in shows; resumed from the FCS of bytes before it.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): swapped, the checks fail, not pass
+void expect_form_from_every_start(const byte_form& form, std::span<const std::uint8_t> buffer,
+                                  std::span<const std::uint8_t> before, std::size_t length) {
+    for (std::size_t start = 0; start < 4; ++start) {
+        const std::span<const std::uint8_t> input = buffer.subspan(start, length);
+        ASSERT_EQ(form.compute(input), crc32_by_definition(input))
+            << form.name << ", length " << length << ", start " << start;
+        ASSERT_EQ(form.update(fcs_compute(before), input),
+                  crc32_by_definition(concat(before, input)))
+            << form.name << " resumed, length " << length << ", start " << start;
+    }
+}
+
+// Every length to 64 and some around the word steps and the lanes, so that a form that
+// rounds its size shows.
 TEST(FcsByteForms, EveryFormGivesTheStandardFcsAtEveryLength) {
     std::mt19937 generator(64u);
     const bytes buffer = random_bytes(generator, 4099 + 3);
@@ -210,14 +225,9 @@ TEST(FcsByteForms, EveryFormGivesTheStandardFcsAtEveryLength) {
     lengths.insert(lengths.end(), {127, 128, 129, 131, 1031, 4099});
     for (const auto& form : every_byte_form) {
         for (const std::size_t length : lengths) {
-            for (std::size_t start = 0; start < 4; ++start) {
-                const std::span<const std::uint8_t> input =
-                    std::span{buffer}.subspan(start, length);
-                ASSERT_EQ(form.compute(input), crc32_by_definition(input))
-                    << form.name << ", length " << length << ", start " << start;
-                ASSERT_EQ(form.update(fcs_compute(before), input),
-                          crc32_by_definition(concat(before, input)))
-                    << form.name << " resumed, length " << length << ", start " << start;
+            expect_form_from_every_start(form, buffer, before, length);
+            if (HasFatalFailure()) {
+                return;
             }
         }
     }
