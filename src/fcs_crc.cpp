@@ -1,9 +1,64 @@
 // fcs_crc: the folded nibble table, the CRC loops and lanes, and the joins of FCS values.
 // SPDX-License-Identifier: MIT
-#include "fcs_crc.hpp"
+//
+// Plain C++11 over the C headers alone, so that every small core's toolchain builds it, with
+// or without a C++ library: the loops run at every level from C++11, and from C++14, where
+// constant expressions may loop, the build proves them against the definition.
+#if !defined(__cplusplus) || __cplusplus < 201103L
+#error "fcs_crc.cpp is C++11 or later: compile it with -std=c++11 (or gnu++11) or a later level"
+#endif
 
-#include <bit>
-#include <utility>
+#include "fcs_crc.h"
+
+#if defined(__AVR__)
+#include "fcs_crc_avr.h"  // on AVR the table stays in flash, and is read from there
+#else
+// A build may give the table attributes of its own, to place it: on a part whose flash has
+// wait states, a table in RAM is read faster, for instance with
+// -DFCS_NIBBLE_TABLE_ATTRIBUTES='__attribute__((section(".data.fcs_nibble_table")))'
+// where the startup code copies .data* to RAM. By default it is read-only data.
+#ifndef FCS_NIBBLE_TABLE_ATTRIBUTES
+#define FCS_NIBBLE_TABLE_ATTRIBUTES
+#endif
+#define FCS_CRC_TABLE_ENTRY(index) fcs_nibble_table[index]
+#define FCS_CRC_CONSTANT_TABLE_READS 1
+#endif
+
+// Which loop a build compiles: FCS_CRC_LANES=1 or 0 chooses, and otherwise the target
+// does. Lanes pay only on a core that runs several chains of look-ups side by side: they
+// were measured to on x86-64, and they cost time and code on in-order cores such as
+// Cortex-M, where a word at a time is fastest. Builds for size take the byte loop.
+#if defined(FCS_CRC_LANES)
+#define FCS_CRC_USE_LANES (FCS_CRC_LANES != 0)
+#elif defined(__x86_64__) && !defined(__OPTIMIZE_SIZE__)
+#define FCS_CRC_USE_LANES 1
+#else
+#define FCS_CRC_USE_LANES 0
+#endif
+#if defined(__OPTIMIZE_SIZE__)
+#define FCS_CRC_USE_WORDS 0
+#else
+#define FCS_CRC_USE_WORDS 1
+#endif
+
+// The proofs run the loops in constant expressions: that needs C++14, and a table that a
+// constant expression can read. (GCC 5, avr-gcc's version, crashes evaluating the lanes.)
+#if __cplusplus >= 201402L && FCS_CRC_CONSTANT_TABLE_READS && \
+    !(FCS_CRC_USE_LANES && defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 6)
+#define FCS_CRC_CONSTEXPR constexpr
+#define FCS_CRC_PROOFS 1
+#else
+#define FCS_CRC_CONSTEXPR
+#define FCS_CRC_PROOFS 0
+#endif
+
+#if defined(__GNUC__)
+#define FCS_CRC_ALWAYS_INLINE __attribute__((__always_inline__)) inline
+#define FCS_CRC_NOINLINE __attribute__((__noinline__))
+#else
+#define FCS_CRC_ALWAYS_INLINE inline
+#define FCS_CRC_NOINLINE
+#endif
 
 namespace {
 
@@ -11,19 +66,21 @@ namespace {
 // the coefficient of x^0 and bit 0 that of x^31. Times x moves every coefficient one
 // bit down; the x^31 term that drops out becomes x^32, which the generator reduces to
 // its lower terms, the reflected polynomial.
-constexpr std::uint32_t reflected_polynomial = 0xEDB88320u;
-constexpr std::uint32_t x_to_the_0 = 0x80000000u;
-constexpr std::uint32_t top_nibble = 0xF0000000u;
+constexpr uint32_t reflected_polynomial = 0xEDB88320u;
+constexpr uint32_t x_to_the_0 = 0x80000000u;
+constexpr uint32_t top_nibble = 0xF0000000u;
 
-constexpr std::uint32_t times_x(std::uint32_t poly) noexcept {
+constexpr uint32_t times_x(uint32_t poly) noexcept {
     return (poly >> 1) ^ (reflected_polynomial & (0u - (poly & 1u)));
 }
 
+#if FCS_CRC_PROOFS
 // The conventional 4-bit entry of the reflected CRC-32: the nibble shifted through
 // the register four times, the polynomial folded in whenever a 1 drops out.
-constexpr std::uint32_t conventional_nibble_entry(std::uint32_t nibble) noexcept {
+constexpr uint32_t conventional_nibble_entry(uint32_t nibble) noexcept {
     return times_x(times_x(times_x(times_x(nibble))));
 }
+#endif
 
 }  // namespace
 
@@ -34,15 +91,7 @@ constexpr std::uint32_t conventional_nibble_entry(std::uint32_t nibble) noexcept
 //   (v >> 4) ^ 0x0FFFFFFF, and (r ^ n) & 0xF = (~v ^ n) & 0xF is 15 - ((v ^ n) & 0xF),
 // so v' = ~r' = (v >> 4) ^ S[15 - ((v ^ n) & 0xF)] ^ 0xF0000000. The table below is
 // therefore S reversed with its top nibble inverted, and the loop needs no complement.
-//
-// A build may give the table attributes of its own, to place it: on a part whose flash
-// has wait states, a table in RAM is read faster, for instance with
-// -DFCS_NIBBLE_TABLE_ATTRIBUTES='__attribute__((section(".data.fcs_nibble_table")))'
-// where the startup code copies .data* to RAM. By default it is read-only data.
-#ifndef FCS_NIBBLE_TABLE_ATTRIBUTES
-#define FCS_NIBBLE_TABLE_ATTRIBUTES
-#endif
-FCS_NIBBLE_TABLE_ATTRIBUTES constexpr std::array<std::uint32_t, 16> fcs_nibble_table{
+FCS_NIBBLE_TABLE_ATTRIBUTES constexpr uint32_t fcs_nibble_table[16] = {
     0x4DBDF21Cu, 0x500AE278u, 0x76D3D2D4u, 0x6B64C2B0u,  // 0-3
     0x3B61B38Cu, 0x26D6A3E8u, 0x000F9344u, 0x1DB88320u,  // 4-7
     0xA005713Cu, 0xBDB26158u, 0x9B6B51F4u, 0x86DC4190u,  // 8-11
@@ -51,8 +100,9 @@ FCS_NIBBLE_TABLE_ATTRIBUTES constexpr std::array<std::uint32_t, 16> fcs_nibble_t
 
 namespace {
 
+#if FCS_CRC_PROOFS
 constexpr bool table_follows_folding_rule() noexcept {
-    for (std::uint32_t i = 0; i < fcs_nibble_table.size(); ++i) {
+    for (uint32_t i = 0; i < 16; ++i) {
         if (fcs_nibble_table[i] != (conventional_nibble_entry(15u - i) ^ top_nibble)) {
             return false;
         }
@@ -60,14 +110,15 @@ constexpr bool table_follows_folding_rule() noexcept {
     return true;
 }
 static_assert(table_follows_folding_rule(), "an entry of fcs_nibble_table is mistyped");
+#endif
 
 // One step takes the value's low nibble: value = (value >> 4) ^ entry_for(value). The
 // loops below spell the step out as that statement on a named value rather than call a
 // function returning the next value: GCC then keeps the value in one register and,
 // for Thumb-1, spends no register copy per nibble. Inlined everywhere, builds for size
 // included, since a call per nibble would cost more than the look-up.
-[[gnu::always_inline]] constexpr std::uint32_t entry_for(std::uint32_t value) noexcept {
-    return fcs_nibble_table[value & 0xFu];
+FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t entry_for(uint32_t value) noexcept {
+    return FCS_CRC_TABLE_ENTRY(value & 0xFu);
 }
 
 // Each byte is consumed low nibble first. Xoring the whole byte in at once is the same
@@ -75,38 +126,38 @@ static_assert(table_follows_folding_rule(), "an entry of fcs_nibble_table is mis
 // which the first index ignores, the first shift brings it down to bits 0-3 for the
 // second index, and the second shift drops it.
 //
-// Built for size, that is the whole loop. It is tested at its foot, as a do-while, since
-// a loop tested at its head costs Thumb code a second branch per byte.
-constexpr std::uint32_t fold_bytes(std::uint32_t value,
-                                   std::span<const std::uint8_t> bytes) noexcept {
-    if (bytes.empty()) {
+// Built for size, that is the whole loop, and the proofs below hold the others to it. It is
+// tested at its foot, as a do-while, since a loop tested at its head costs Thumb code a
+// second branch per byte.
+#if !FCS_CRC_USE_WORDS || FCS_CRC_PROOFS
+FCS_CRC_CONSTEXPR uint32_t fold_bytes(uint32_t value, const uint8_t* bytes, size_t count) noexcept {
+    if (count == 0) {
         return value;
     }
-    std::size_t offset = 0;
+    const uint8_t* const end = bytes + count;
     do {
-        value ^= bytes[offset];
+        value ^= *bytes;
         value = (value >> 4) ^ entry_for(value);
         value = (value >> 4) ^ entry_for(value);
-    } while (++offset != bytes.size());
+    } while (++bytes != end);
     return value;
 }
+#endif
 
+#if FCS_CRC_USE_WORDS || FCS_CRC_USE_LANES
 // The same holds for four bytes at once: xored in as one little-endian word, byte k rides
 // in bits 8k to 8k+7 until the 2k look-ups before it have shifted it down to bits 0-7,
 // where the byte loop would have put it. The word is built from its bytes with shifts,
 // so the order is right on any host, and a compiler makes it one load where the core
 // allows.
-[[gnu::always_inline]] constexpr std::uint32_t word_at(std::span<const std::uint8_t> bytes,
-                                                       std::size_t offset) noexcept {
-    const std::span<const std::uint8_t, 4> four = bytes.subspan(offset).first<4>();
-    return std::uint32_t{four[0]} | std::uint32_t{four[1]} << 8 | std::uint32_t{four[2]} << 16 |
-           std::uint32_t{four[3]} << 24;
+FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t word_at(const uint8_t* four) noexcept {
+    return static_cast<uint32_t>(four[0]) | static_cast<uint32_t>(four[1]) << 8 |
+           static_cast<uint32_t>(four[2]) << 16 | static_cast<uint32_t>(four[3]) << 24;
 }
 
 // The eight look-ups are written out rather than looped over, so that no build depends
 // on its compiler's unroller for them.
-[[gnu::always_inline]] constexpr std::uint32_t word_step(std::uint32_t value,
-                                                         std::uint32_t word) noexcept {
+FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t word_step(uint32_t value, uint32_t word) noexcept {
     value ^= word;
     value = (value >> 4) ^ entry_for(value);
     value = (value >> 4) ^ entry_for(value);
@@ -119,49 +170,40 @@ constexpr std::uint32_t fold_bytes(std::uint32_t value,
     return value;
 }
 
-// Built for speed: one word at a time, one load and one xor for four bytes. The bytes
-// before the first word boundary go one at a time, so that every word load is aligned:
-// firmware may set its core to trap unaligned loads, and they cost more where allowed.
-// One byte loop serves the bytes before the words and, on a second pass, those after. It
-// is fold_bytes's loop written in place: a call, with its test for no bytes, costs 16
-// bytes more code on Cortex-M3 and five instructions a call.
-[[gnu::always_inline]] constexpr std::uint32_t fold_words(
-    std::uint32_t value, std::span<const std::uint8_t> bytes) noexcept {
-    std::size_t bytes_end = 0;
-    if (!std::is_constant_evaluated()) {
-        const auto address = std::bit_cast<std::uintptr_t>(bytes.data());
-        // Not std::min: unlike it, a conditional cannot throw, and so never asks for the
-        // C++ run time's exception handling, at any optimisation level.
-        const std::size_t to_boundary = (0u - address) & 3u;
-        bytes_end = to_boundary < bytes.size() ? to_boundary : bytes.size();
-    }
-    const std::size_t words_end = bytes_end + (bytes.size() - bytes_end) / 4 * 4;
-    std::size_t offset = 0;
+// Built for speed: one word at a time, one load and one xor for four bytes. The `head`
+// bytes before the first word boundary go one at a time, so that every word load is
+// aligned: firmware may set its core to trap unaligned loads, and they cost more where
+// allowed. One byte loop serves the bytes before the words and, on a second pass, those
+// after. It is fold_bytes's loop written in place: a call, with its test for no bytes,
+// costs 16 bytes more code on Cortex-M3 and five instructions a call.
+FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t fold_words(uint32_t value, const uint8_t* bytes,
+                                                            size_t count, size_t head) noexcept {
+    const uint8_t* const end = bytes + count;
+    const uint8_t* bytes_end = bytes + (head < count ? head : count);
+    const uint8_t* const words_end = bytes_end + static_cast<size_t>(end - bytes_end) / 4 * 4;
     for (;;) {
-        for (; offset != bytes_end; ++offset) {
-            value ^= bytes[offset];
+        for (; bytes != bytes_end; ++bytes) {
+            value ^= *bytes;
             value = (value >> 4) ^ entry_for(value);
             value = (value >> 4) ^ entry_for(value);
         }
-        if (offset == bytes.size()) {
+        if (bytes == end) {
             return value;
         }
-        // Walked as a shrinking span, which compiles to a load that steps its own pointer.
-        for (auto words = bytes.subspan(offset, words_end - offset); !words.empty();
-             words = words.subspan(4)) {
-            value = word_step(value, word_at(words, 0));
+        for (; bytes != words_end; bytes += 4) {
+            value = word_step(value, word_at(bytes));
         }
-        offset = words_end;
-        bytes_end = bytes.size();
+        bytes_end = end;
     }
 }
+#endif
 
 // The conventional step over a zero nibble multiplies the register by x^4: its low
 // nibble, the coefficients of x^28 to x^31, leaves as x^32 to x^35, which the
 // generator reduces to the conventional entry for that nibble. That entry is the folded
 // table's entry 15 - j with its top nibble inverted, so the one table serves here too.
-constexpr std::uint32_t times_x4(std::uint32_t poly) noexcept {
-    return (poly >> 4) ^ top_nibble ^ fcs_nibble_table[(poly & 0xFu) ^ 0xFu];
+FCS_CRC_CONSTEXPR uint32_t times_x4(uint32_t poly) noexcept {
+    return (poly >> 4) ^ top_nibble ^ entry_for(poly ^ 0xFu);
 }
 
 // The product of two polynomials is the one times each power of x that the other holds.
@@ -172,16 +214,15 @@ constexpr std::uint32_t times_x4(std::uint32_t poly) noexcept {
 // computed beside it. One copy serves every join and every squaring: inlined at each, it
 // would cost code and gain nothing measurable.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the product is the same either way
-[[gnu::noinline]] constexpr std::uint32_t multiply(std::uint32_t poly,
-                                                   std::uint32_t other) noexcept {
-    const std::uint32_t times_1 = poly;
-    const std::uint32_t times_x1 = times_x(times_1);
-    const std::uint32_t times_x2 = times_x(times_x1);
-    const std::uint32_t times_x3 = times_x(times_x2);
-    std::uint32_t product = 0;
+FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t multiply(uint32_t poly, uint32_t other) noexcept {
+    const uint32_t times_1 = poly;
+    const uint32_t times_x1 = times_x(times_1);
+    const uint32_t times_x2 = times_x(times_x1);
+    const uint32_t times_x3 = times_x(times_x2);
+    uint32_t product = 0;
     for (unsigned shift = 0; shift < 32; shift += 4) {
-        const std::uint32_t nibble = other >> shift;
-        const std::uint32_t share =
+        const uint32_t nibble = other >> shift;
+        const uint32_t share =
             (times_x3 & (0u - (nibble & 1u))) ^ (times_x2 & (0u - ((nibble >> 1) & 1u))) ^
             (times_x1 & (0u - ((nibble >> 2) & 1u))) ^ (times_1 & (0u - ((nibble >> 3) & 1u)));
         product = times_x4(product) ^ share;
@@ -191,11 +232,11 @@ constexpr std::uint32_t times_x4(std::uint32_t poly) noexcept {
 
 // x^exponent for exponents below 64, the leading bits of a larger one: a single
 // coefficient below x^32, and from x^32 on, the generator's lower terms times the rest.
-constexpr std::uint32_t x_to_the_small(unsigned exponent) noexcept {
+FCS_CRC_CONSTEXPR uint32_t x_to_the_small(uint32_t exponent) noexcept {
     if (exponent < 32) {
         return x_to_the_0 >> exponent;
     }
-    std::uint32_t power = reflected_polynomial;
+    uint32_t power = reflected_polynomial;
     for (exponent -= 32; exponent >= 4; exponent -= 4) {
         power = times_x4(power);
     }
@@ -207,16 +248,15 @@ constexpr std::uint32_t x_to_the_small(unsigned exponent) noexcept {
 
 // x^exponent by square-and-multiply over the exponent's bits from the top, its six
 // leading bits taken at once: each further bit squares the power, and a 1 multiplies it
-// by x once more. 26 squarings at most.
-// (The leading bits are found by shifting rather than by std::bit_width, which on
-// ARMv6-M would call a helper from the compiler's run-time library.)
-constexpr std::uint32_t x_to_the(std::uint32_t exponent) noexcept {
-    constexpr std::uint32_t leading_limit = 64;
+// by x once more. 26 squarings at most. (The leading bits are found by shifting rather
+// than by a count of leading zeros, which on ARMv6-M would call a helper from the
+// compiler's run-time library.)
+FCS_CRC_CONSTEXPR uint32_t x_to_the(uint32_t exponent) noexcept {
     int bit = 0;
-    while ((exponent >> bit) >= leading_limit) {
+    while ((exponent >> bit) >= 64u) {
         ++bit;
     }
-    std::uint32_t power = x_to_the_small(exponent >> bit);
+    uint32_t power = x_to_the_small(exponent >> bit);
     while (--bit >= 0) {
         power = multiply(power, power);
         if (((exponent >> bit) & 1u) != 0) {
@@ -232,33 +272,12 @@ constexpr std::uint32_t x_to_the(std::uint32_t exponent) noexcept {
 // to the sum of its own (below 2^32 after these two rounds); and 8 times a residue is the
 // residue's 32 bits rotated left by 3. So any count, up to 2^64 - 1, needs at most 26
 // squarings. One copy serves the lanes and both forms of joining.
-[[gnu::noinline]] constexpr std::uint32_t x_to_the_8_times(std::uint64_t count) noexcept {
-    constexpr std::uint64_t low_half = 0xFFFFFFFFu;
-    const std::uint64_t folded = (count & low_half) + (count >> 32);
-    const auto residue = static_cast<std::uint32_t>((folded & low_half) + (folded >> 32));
-    return x_to_the(std::rotl(residue, 3));
+FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t x_to_the_8_times(uint64_t count) noexcept {
+    const uint64_t low_half = 0xFFFFFFFFu;
+    const uint64_t folded = (count & low_half) + (count >> 32);
+    const uint32_t residue = static_cast<uint32_t>((folded & low_half) + (folded >> 32));
+    return x_to_the(residue << 3 | residue >> 29);
 }
-
-constexpr bool x_to_the_2_to_the_32_is_x() noexcept {
-    std::uint32_t power = x_to_the_0 >> 1;
-    for (int squaring = 0; squaring < 32; ++squaring) {
-        power = multiply(power, power);
-    }
-    return power == x_to_the_0 >> 1;
-}
-static_assert(x_to_the_2_to_the_32_is_x(), "exponents of x may be reduced modulo 2^32 - 1");
-
-static_assert(multiply(x_to_the_0 >> 16, x_to_the_0 >> 16) == reflected_polynomial,
-              "x^16 * x^16 is x^32, which the generator reduces to its lower terms");
-static_assert(multiply(0x12345678u, x_to_the_0) == 0x12345678u, "x^0 is the unit");
-static_assert(x_to_the_8_times(3) == x_to_the_0 >> 24, "x^24 needs no reduction");
-static_assert(x_to_the_8_times(4) == reflected_polynomial, "x^32 is the polynomial's lower terms");
-static_assert(x_to_the_8_times(5) == times_x4(times_x4(reflected_polynomial)),
-              "x^40 is x^32 * x^8");
-static_assert(x_to_the(100) == multiply(x_to_the(50), x_to_the(50)), "x^100 is x^50 squared");
-static_assert(x_to_the_8_times(0xFFFFFFFFu) == x_to_the_0 &&
-                  x_to_the_8_times(~std::uint64_t{0}) == x_to_the_0,
-              "2^32 - 1 and 2^64 - 1 are multiples of x's order");
 
 // Why joining is exact. The conventional register is linear in its start value and the
 // bytes together: run from r over bytes B, it ends at r * x^(8|B|) + R(B), where R(B) is
@@ -268,114 +287,156 @@ static_assert(x_to_the_8_times(0xFFFFFFFFu) == x_to_the_0 &&
 // and the bracket is that run from v = 0: fcs_update(v, B) = v * x^(8|B|) + fcs_compute(B).
 // With v = fcs_compute(A) this is the FCS of A followed by B. So a lane may start from
 // the caller's resume value, and every other lane from 0, as a fresh input of its own.
-constexpr std::uint32_t join(std::uint32_t first, std::uint32_t second,
-                             std::uint32_t shift) noexcept {
+FCS_CRC_CONSTEXPR uint32_t join(uint32_t first, uint32_t second, uint32_t shift) noexcept {
     return multiply(first, shift) ^ second;
 }
 
-// Which loop a build compiles: FCS_CRC_LANES=1 or 0 chooses, and otherwise the target
-// does. Lanes pay only on a core that runs several chains of look-ups side by side: they
-// were measured to on x86-64, and they cost time and code on in-order cores such as
-// Cortex-M, where a word at a time is fastest. Builds for size take the byte loop.
-#if defined(FCS_CRC_LANES)
-constexpr bool use_lanes = FCS_CRC_LANES != 0;
-#elif defined(__x86_64__) && !defined(__OPTIMIZE_SIZE__)
-constexpr bool use_lanes = true;
-#else
-constexpr bool use_lanes = false;
-#endif
-#if defined(__OPTIMIZE_SIZE__)
-constexpr bool use_words = false;
-#else
-constexpr bool use_words = true;
-#endif
-
+#if FCS_CRC_USE_LANES
 // Long inputs are cut into lanes of equal length, each its own chain of dependent
 // look-ups, which the processor runs side by side; the lanes are joined at the end.
-// Each lane takes a word at a time. The lanes are spelled out by a fold over their
-// indices rather than left to a loop, so that their values live in registers and run
-// interleaved at every optimisation level, not only where the compiler unrolls.
-constexpr std::size_t lane_count = 8;
-constexpr std::size_t lane_threshold = 128;
+// Each lane takes a word at a time. The lanes are spelled out by expanding a pack of
+// their indices rather than left to a loop, so that their values live in registers and
+// run interleaved at every optimisation level, not only where the compiler unrolls: a
+// pack expanded in a braced list runs its elements in order, one statement per lane.
+constexpr size_t lane_count = 8;
+constexpr size_t lane_threshold = 128;
 
-template <std::size_t... lane>
-[[gnu::noinline]] constexpr std::uint32_t fold_lanes(
-    std::uint32_t value, std::span<const std::uint8_t> bytes,
-    std::index_sequence<lane...> /*lanes*/) noexcept {
-    const std::size_t lane_length = bytes.size() / (4 * lane_count) * 4;
-    std::array<std::uint32_t, lane_count> values{value};
-    for (std::size_t offset = 0; offset < lane_length; offset += 4) {
-        ((values[lane] ^= word_at(bytes, lane * lane_length + offset)), ...);
+template <size_t... lane>
+struct lane_indices {};
+template <size_t remaining, size_t... lane>
+struct make_lane_indices : make_lane_indices<remaining - 1, remaining - 1, lane...> {};
+template <size_t... lane>
+struct make_lane_indices<0, lane...> {
+    typedef lane_indices<lane...> type;
+};
+
+template <size_t... lane>
+FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t fold_lanes(uint32_t value, const uint8_t* bytes,
+                                                       size_t count,
+                                                       lane_indices<lane...> /*lanes*/) noexcept {
+    const size_t lane_length = count / (4 * lane_count) * 4;
+    uint32_t values[lane_count] = {value};
+    for (size_t offset = 0; offset < lane_length; offset += 4) {
+        const int words[] = {(values[lane] ^= word_at(bytes + lane * lane_length + offset), 0)...};
+        static_cast<void>(words);
         for (int quarter = 0; quarter < 4; ++quarter) {
-            ((values[lane] = (values[lane] >> 4) ^ entry_for(values[lane])), ...);
-            ((values[lane] = (values[lane] >> 4) ^ entry_for(values[lane])), ...);
+            const int low[] = {
+                (values[lane] = (values[lane] >> 4) ^ entry_for(values[lane]), 0)...};
+            const int high[] = {
+                (values[lane] = (values[lane] >> 4) ^ entry_for(values[lane]), 0)...};
+            static_cast<void>(low);
+            static_cast<void>(high);
         }
     }
-    const std::uint32_t shift = x_to_the_8_times(lane_length);
-    std::uint32_t joined = values[0];
-    ((joined = lane == 0 ? joined : join(joined, values[lane], shift)), ...);
-    return fold_words(joined, bytes.subspan(lane_count * lane_length));
+    const uint32_t shift = x_to_the_8_times(lane_length);
+    uint32_t joined = values[0];
+    const int joins[] = {(joined = lane == 0 ? joined : join(joined, values[lane], shift), 0)...};
+    static_cast<void>(joins);
+    const size_t lanes_end = lane_count * lane_length;
+    return fold_words(joined, bytes + lanes_end, count - lanes_end, 0);
+}
+#endif
+
+// `head` is the count of bytes before the first word boundary, which only the caller at
+// run time knows from the address; a constant evaluation may try every value.
+FCS_CRC_CONSTEXPR uint32_t fold(uint32_t value, const uint8_t* bytes, size_t count,
+                                size_t head) noexcept {
+#if FCS_CRC_USE_LANES
+    if (count >= lane_threshold) {
+        return fold_lanes(value, bytes, count, make_lane_indices<lane_count>::type());
+    }
+#endif
+#if FCS_CRC_USE_WORDS
+    return fold_words(value, bytes, count, head);
+#else
+    static_cast<void>(head);
+    return fold_bytes(value, bytes, count);
+#endif
 }
 
-constexpr std::uint32_t fold(std::uint32_t value, std::span<const std::uint8_t> bytes) noexcept {
-    if constexpr (use_lanes) {
-        if (bytes.size() >= lane_threshold) {
-            return fold_lanes(value, bytes, std::make_index_sequence<lane_count>{});
-        }
-    }
-    if constexpr (use_words) {
-        return fold_words(value, bytes);
-    }
-    return fold_bytes(value, bytes);
-}
-
-constexpr std::array<std::uint8_t, 9> check_input{'1', '2', '3', '4', '5', '6', '7', '8', '9'};
-static_assert(fold(0, check_input) == 0xCBF43926u,
+#if FCS_CRC_PROOFS
+constexpr uint8_t check_input[9] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+static_assert(fold(0, check_input, 9, 0) == 0xCBF43926u &&
+                  fold(0, check_input, 9, 3) == 0xCBF43926u,
               "the CRC-32 check value of \"123456789\" is 0xCBF43926");
 
 // Long enough for lanes, with bytes left over past the last full lane, and resumed.
-constexpr auto long_check_input = [] {
-    std::array<std::uint8_t, 1031> input{};
-    std::uint32_t state = 1;
-    for (auto& byte : input) {
+struct long_input {
+    uint8_t bytes[1031];
+};
+constexpr long_input make_long_input() noexcept {
+    long_input input{};
+    uint32_t state = 1;
+    for (uint8_t& byte : input.bytes) {
         state = state * 1103515245u + 12345u;
-        byte = static_cast<std::uint8_t>(state >> 16);
+        byte = static_cast<uint8_t>(state >> 16);
     }
     return input;
-}();
-static_assert(fold(0x54AC9BBDu, long_check_input) == fold_bytes(0x54AC9BBDu, long_check_input),
-              "lanes joined give what the serial loop gives");
+}
+constexpr long_input long_check_input = make_long_input();
 
-// In a constant expression the header's forms run the CRC from its definition; they
-// must give what the table gives, from any start value.
-static_assert(fcs_compute(check_input) == fold(0, check_input) &&
-                  fcs_update(0x54AC9BBDu, long_check_input) == fold(0x54AC9BBDu, long_check_input),
-              "the definition and the folded table agree");
+constexpr bool every_loop_agrees_with_the_byte_loop() noexcept {
+    const uint32_t expected = fold_bytes(0x54AC9BBDu, long_check_input.bytes, 1031);
+    for (size_t head = 0; head < 4; ++head) {
+        if (fold(0x54AC9BBDu, long_check_input.bytes, 1031, head) != expected) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(every_loop_agrees_with_the_byte_loop(),
+              "words from every alignment, and lanes joined, give what the byte loop gives");
+
+constexpr bool x_to_the_2_to_the_32_is_x() noexcept {
+    uint32_t power = x_to_the_0 >> 1;
+    for (int squaring = 0; squaring < 32; ++squaring) {
+        power = multiply(power, power);
+    }
+    return power == x_to_the_0 >> 1;
+}
+static_assert(x_to_the_2_to_the_32_is_x(), "exponents of x may be reduced modulo 2^32 - 1");
+static_assert(multiply(x_to_the_0 >> 16, x_to_the_0 >> 16) == reflected_polynomial,
+              "x^16 * x^16 is x^32, which the generator reduces to its lower terms");
+static_assert(multiply(0x12345678u, x_to_the_0) == 0x12345678u, "x^0 is the unit");
+static_assert(x_to_the_8_times(3) == x_to_the_0 >> 24, "x^24 needs no reduction");
+static_assert(x_to_the_8_times(4) == reflected_polynomial, "x^32 is the polynomial's lower terms");
+static_assert(x_to_the_8_times(5) == times_x4(times_x4(reflected_polynomial)),
+              "x^40 is x^32 * x^8");
+static_assert(x_to_the(100) == multiply(x_to_the(50), x_to_the(50)), "x^100 is x^50 squared");
+static_assert(x_to_the_8_times(0xFFFFFFFFu) == x_to_the_0 &&
+                  x_to_the_8_times(~static_cast<uint64_t>(0)) == x_to_the_0,
+              "2^32 - 1 and 2^64 - 1 are multiples of x's order");
+static_assert(join(fold(0, check_input, 4, 0), fold(0, check_input + 4, 5, 0),
+                   x_to_the_8_times(5)) == 0xCBF43926u,
+              "the FCS of two pieces joined is the FCS of both");
+#endif
+
+// The bytes before the next word boundary; the address itself only matters modulo 4.
+inline size_t bytes_to_word_boundary(const void* bytes) noexcept {
+    return static_cast<size_t>((0u - reinterpret_cast<uintptr_t>(bytes)) & 3u);
+}
 
 }  // namespace
 
 // With the preset and complement folded into the table, the running value after any
 // prefix is that prefix's FCS, so a finished FCS is also a valid place to resume.
 // Kept out of line, so that fcs_compute calls it rather than carry a copy of the loop.
-[[gnu::noinline]] std::uint32_t fcs_update(std::uint32_t value, const void* bytes,
-                                           std::size_t count) noexcept {
-    return fold(value, std::span{static_cast<const std::uint8_t*>(bytes), count});
+FCS_CRC_NOINLINE uint32_t fcs_update(uint32_t value, const void* bytes, size_t count) noexcept {
+    return fold(value, static_cast<const uint8_t*>(bytes), count, bytes_to_word_boundary(bytes));
 }
 
-std::uint32_t fcs_compute(const void* bytes, std::size_t count) noexcept {
+uint32_t fcs_compute(const void* bytes, size_t count) noexcept {
     return fcs_update(0, bytes, count);
 }
 
-std::uint32_t fcs_combine_operator(std::uint64_t second_length) noexcept {
+uint32_t fcs_combine_operator(uint64_t second_length) noexcept {
     return x_to_the_8_times(second_length);
 }
 
-std::uint32_t fcs_combine_apply(std::uint32_t first, std::uint32_t second,
-                                std::uint32_t length_operator) noexcept {
+uint32_t fcs_combine_apply(uint32_t first, uint32_t second, uint32_t length_operator) noexcept {
     return join(first, second, length_operator);
 }
 
-std::uint32_t fcs_combine(std::uint32_t first, std::uint32_t second,
-                          std::uint64_t second_length) noexcept {
+uint32_t fcs_combine(uint32_t first, uint32_t second, uint64_t second_length) noexcept {
     return join(first, second, x_to_the_8_times(second_length));
 }

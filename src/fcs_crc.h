@@ -69,6 +69,11 @@ FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_compute(const void *bytes,
 FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_update(uint32_t value, const void *bytes,
                                                   size_t count) FCS_CRC_NOEXCEPT;
 
+/* The 16 look-up entries, one per nibble value, with the CRC's preset and final complement
+ * folded in, so that the running value needs neither. On AVR they stay in flash unless the
+ * module is compiled with FCS_CRC_AVR_TABLE_IN_SRAM=1: read them there with pgm_read_dword. */
+extern FCS_CRC_API const uint32_t fcs_nibble_table[16];
+
 /* Returns the FCS of some bytes followed by others, given `first`, the FCS of the first
  * bytes, and `second`, the FCS of exactly `second_length` bytes that follow them (so 0
  * when `second_length` is 0). Whatever the values, the result is first * x^(8 *

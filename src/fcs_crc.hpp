@@ -17,11 +17,6 @@
 
 #include "fcs_crc.h"
 
-// The 16 look-up entries, one per nibble value, with the CRC's preset and final
-// complement folded in so that the running value needs neither. Declared before the hidden
-// forms below, since a shared build of the library exports it with its functions.
-extern FCS_CRC_API const std::array<std::uint32_t, 16> fcs_nibble_table;
-
 // The forms below are compiled into their callers. Hidden, a shared library that uses them
 // keeps its copies to itself: it exports none, and never runs another library's.
 #if defined(__GNUC__) && !defined(_WIN32)
@@ -42,7 +37,7 @@ namespace fcs_detail {
 // A constant evaluation may not read the table, which is defined elsewhere, so it runs
 // the CRC from its definition instead: one shift per bit, the reflected polynomial folded
 // in whenever a 1 drops out, on the complement of the running value, which is the
-// conventional register. The module's source checks that this gives what its table gives.
+// conventional register. The tests check that this gives what the table gives.
 template <typename Byte>
 constexpr std::uint32_t fold_by_definition(std::uint32_t value,
                                            std::span<const Byte> bytes) noexcept {
@@ -135,7 +130,8 @@ concept bytes_are_not_its_value =
 [[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value,
                                                  std::string_view text) noexcept {
     if (std::is_constant_evaluated()) {
-        return fcs_detail::fold_by_definition(value, std::span{text});
+        return fcs_detail::fold_by_definition(value,
+                                              std::span<const char>{text.data(), text.size()});
     }
     return fcs_update(value, text.data(), text.size());
 }
@@ -143,7 +139,8 @@ concept bytes_are_not_its_value =
 [[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value,
                                                  std::u8string_view text) noexcept {
     if (std::is_constant_evaluated()) {
-        return fcs_detail::fold_by_definition(value, std::span{text});
+        return fcs_detail::fold_by_definition(value,
+                                              std::span<const char8_t>{text.data(), text.size()});
     }
     return fcs_update(value, text.data(), text.size());
 }
