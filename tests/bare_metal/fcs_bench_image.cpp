@@ -90,12 +90,12 @@ std::uint32_t instructions_per(std::uint32_t repetitions, Work work) {
 }
 
 void print_line(const char* what, std::uint32_t first, std::uint32_t second, std::uint32_t third) {
-    semihost_write(what);
+    console_write(what);
     for (const std::uint32_t number : {first, second, third}) {
-        semihost_write(" ");
-        semihost_write_decimal(number);
+        console_write(" ");
+        console_write_decimal(number);
     }
-    semihost_write("\n");
+    console_write("\n");
 }
 
 // The count must grow by exactly two instructions a round and a thousand per block, at
@@ -144,7 +144,7 @@ int image_main() {
     systick_control = 0b101;  // enabled, no interrupt, the processor's clock
 
     if (!calibration_holds()) {
-        semihost_write("fcs_bench_image: calibration FAILED\n");
+        console_write("fcs_bench_image: calibration FAILED\n");
         return 1;
     }
     bool agree = true;
@@ -153,8 +153,8 @@ int image_main() {
         const std::uint32_t expected = crc32_by_definition(input);
         for (const auto& each : routines) {
             if (each.run(input) != expected) {
-                semihost_write(each.name);
-                semihost_write(": wrong FCS\n");
+                console_write(each.name);
+                console_write(": wrong FCS\n");
                 agree = false;
             }
         }
@@ -171,10 +171,10 @@ int image_main() {
                 const std::uint32_t fcs = each.run(input);
                 asm volatile("" : : "r"(fcs) : "memory");
             });
-            semihost_write(each.name);
+            console_write(each.name);
             print_line("", static_cast<std::uint32_t>(size), repetitions, total);
         }
     }
-    semihost_write("fcs_bench_image: done\n");
+    console_write("fcs_bench_image: done\n");
     return 0;
 }

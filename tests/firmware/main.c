@@ -6,7 +6,7 @@
 int image_main(void) {
     static const char digits[] = "123456789";
     const uint32_t fcs = fcs_update(fcs_compute(digits, 4), digits + 4, sizeof digits - 1 - 4);
-    semihost_write_hex(fcs);
-    semihost_write("\n");
+    console_write_hex(fcs);
+    console_write("\n");
     return 0;
 }

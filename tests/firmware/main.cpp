@@ -9,7 +9,7 @@
 int image_main() {
     using namespace std::string_view_literals;
     const std::uint32_t fcs = fcs_update(fcs_compute("1234"sv), "56789"sv);
-    semihost_write_hex(fcs);
-    semihost_write("\n");
+    console_write_hex(fcs);
+    console_write("\n");
     return 0;
 }

@@ -1,0 +1,23 @@
+# Bare-metal build for 32-bit RISC-V with Debian's riscv64-unknown-elf GCC and picolibc: the
+# library and its test images, which ctest runs on QEMU's virt board. RV32E code runs on that
+# board's RV32I core, as Cortex-M0+ code runs on the Cortex-M3 board.
+# SPDX-License-Identifier: MIT
+set(CMAKE_SYSTEM_NAME Generic)
+set(FCS_TOOLCHAIN_FILE "${CMAKE_CURRENT_LIST_FILE}")
+set(CMAKE_SYSTEM_PROCESSOR riscv32)
+set(CMAKE_C_COMPILER riscv64-unknown-elf-gcc)
+set(CMAKE_CXX_COMPILER riscv64-unknown-elf-g++)
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+set(FCS_RISCV_ARCH rv32imc CACHE STRING "The RISC-V base and extensions, as -march takes them: rv32imc or rv32ec")
+if(FCS_RISCV_ARCH MATCHES "^rv32e")
+  set(fcs_riscv_abi ilp32e)
+else()
+  set(fcs_riscv_abi ilp32)
+endif()
+set(fcs_riscv_flags "--specs=picolibc.specs -march=${FCS_RISCV_ARCH} -mabi=${fcs_riscv_abi}")
+set(CMAKE_C_FLAGS_INIT "${fcs_riscv_flags}")
+set(CMAKE_CXX_FLAGS_INIT "${fcs_riscv_flags} -fno-exceptions -fno-rtti")
+set(FCS_BOARD riscv_virt)
+# The UART on QEMU's standard output; one instruction a virtual nanosecond.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-riscv32 -M virt -bios none
+    -icount shift=0,align=off,sleep=off -display none -monitor none -serial stdio -kernel)

@@ -1,0 +1,21 @@
+/* board_avr: the console and exit of an AVR image under simavr_run, over two I/O registers. */
+/* SPDX-License-Identifier: MIT */
+#include <avr/io.h>
+
+#include "bare_metal.h"
+
+/* simavr_run prints what GPIOR0 is given and ends with the status GPIOR1 is given; avr-libc's
+ * start-up code has set the stack, copied the data and cleared the rest before main. */
+void console_write(const char *text) {
+    for (; *text != '\0'; ++text) {
+        GPIOR0 = (uint8_t)*text;
+    }
+}
+
+void board_exit(bool success) {
+    GPIOR1 = success ? 0 : 1;
+    for (;;) {
+    }
+}
+
+int main(void) { board_exit(image_main() == 0); }

@@ -1,0 +1,142 @@
+/* fcs_crc_image: the CRC module's checks on a bare-metal target, in C over fcs_crc.h alone, so
+ * that every board runs it, with or without a C++ library; the CRC's definition is compiled
+ * there as its oracle. */
+/* SPDX-License-Identifier: MIT */
+#include <stddef.h>
+#include <stdint.h>
+
+#include "bare_metal.h"
+#include "fcs_crc.h"
+
+static const uint8_t sample_frame_and_fcs[22] = {
+    0xFF, 0xDE, 0xAD, 0xBE, 0xEF, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05,
+    0x06, 0x01, 0x02, 0xAA, 0x01, 0x02, 0x03, 0xBD, 0x9B, 0xAC, 0x54,
+};
+
+/* Room for every start 0 to 3 with every length to 160, and for the split input; small
+ * enough for an ATmega328P's 2 KiB. */
+enum { longest = 160, split_length = 300 };
+static uint8_t buffer[split_length + 4];
+
+static unsigned failures = 0;
+
+/* Says which check failed and with what; a check that passes says nothing. */
+static void check(const char *name, uint32_t got, uint32_t expected) {
+    if (got == expected) {
+        return;
+    }
+    ++failures;
+    console_write(name);
+    console_write(": got ");
+    console_write_hex(got);
+    console_write(", expected ");
+    console_write_hex(expected);
+    console_write("\n");
+}
+
+/* The IEEE 802.3 CRC-32 as polynomial division, from its definition rather than any table:
+ * each byte sent least significant bit first, divided by the unreflected generator, the
+ * register preset to all ones and the remainder complemented. Its x^31 coefficient goes
+ * out first, so it becomes bit 0 of the value, the byte order in which the FCS follows. */
+static uint32_t crc32_by_definition(const uint8_t *bytes, size_t count) {
+    uint32_t remainder = 0xFFFFFFFFu;
+    for (size_t i = 0; i < count; ++i) {
+        for (unsigned bit = 0; bit < 8; ++bit) {
+            const uint32_t incoming = (uint32_t)(bytes[i] >> bit) & 1u;
+            const uint32_t outgoing = remainder >> 31;
+            remainder <<= 1;
+            if ((incoming ^ outgoing) != 0) {
+                remainder ^= 0x04C11DB7u;
+            }
+        }
+    }
+    uint32_t reflected = 0;
+    for (unsigned bit = 0; bit < 32; ++bit) {
+        reflected |= ((~remainder >> bit) & 1u) << (31u - bit);
+    }
+    return reflected;
+}
+
+/* xorshift32: the same inputs at every optimisation level and on every target. */
+static uint32_t random_state = 0x54AC9BBDu;
+static uint32_t next_random(void) {
+    random_state ^= random_state << 13;
+    random_state ^= random_state >> 17;
+    random_state ^= random_state << 5;
+    return random_state;
+}
+
+static void fill_at_random(size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        buffer[i] = (uint8_t)next_random();
+    }
+}
+
+#if FCS_TEST_TABLE_IN_RAM || FCS_TEST_TABLE_IN_FLASH
+/* The bounds of the data that start-up copies to RAM, from the board's linker script. */
+extern char __data_start[], __data_end[];
+
+static uint32_t table_is_in_ram(void) {
+    const char *table = (const char *)fcs_nibble_table;
+    return table >= __data_start && table < __data_end ? 1u : 0u;
+}
+#endif
+
+static void check_known_values(void) {
+#if FCS_TEST_TABLE_IN_RAM
+    check("fcs_nibble_table with the data copied to RAM", table_is_in_ram(), 1);
+#elif FCS_TEST_TABLE_IN_FLASH
+    check("fcs_nibble_table left in flash", table_is_in_ram(), 0);
+#endif
+    check("empty input", fcs_compute(NULL, 0), 0);
+    check("123456789", fcs_compute("123456789", 9), 0xCBF43926u);
+    check("sample frame", fcs_compute(sample_frame_and_fcs, 18), 0x54AC9BBDu);
+    check("sample frame and its FCS", fcs_compute(sample_frame_and_fcs, 22), FCS_RESIDUE);
+    check("resumed after the first byte",
+          fcs_update(fcs_compute(sample_frame_and_fcs, 1), sample_frame_and_fcs + 1, 17),
+          0x54AC9BBDu);
+}
+
+/* Every split of one input, through fcs_update and through fcs_combine, and its FCS
+ * appended in wire order leaving the residue. */
+static void check_every_split(void) {
+    fill_at_random(split_length);
+    const uint32_t expected = crc32_by_definition(buffer, split_length);
+    for (size_t split = 0; split <= split_length; ++split) {
+        const uint32_t head = fcs_compute(buffer, split);
+        const size_t tail_length = split_length - split;
+        check("fcs_update at a split", fcs_update(head, buffer + split, tail_length), expected);
+        check("fcs_combine at a split",
+              fcs_combine(head, fcs_compute(buffer + split, tail_length), tail_length), expected);
+    }
+    for (unsigned k = 0; k < 4; ++k) {
+        buffer[split_length + k] = FCS_WIRE_BYTE(expected, k);
+    }
+    check("an input followed by its FCS", fcs_compute(buffer, split_length + 4), FCS_RESIDUE);
+}
+
+/* Every start from a word boundary and every length to 160: the bytes before the first
+ * boundary, the words and the bytes after, each resumed from the FCS of a prefix too. */
+static void check_every_start_and_length(void) {
+    fill_at_random(longest + 3);
+    for (size_t start = 0; start < 4; ++start) {
+        for (size_t length = 0; length <= longest; ++length) {
+            const uint8_t *input = buffer + start;
+            const uint32_t expected = crc32_by_definition(input, length);
+            check("start and length", fcs_compute(input, length), expected);
+            const size_t split = length / 3;
+            check("start, length and a resume",
+                  fcs_update(fcs_compute(input, split), input + split, length - split),
+                  expected);
+        }
+    }
+}
+
+int image_main(void) {
+    check_known_values();
+    check_every_split();
+    check_every_start_and_length();
+    console_write(failures == 0 ? "fcs_crc image: all checks passed\n"
+                                : "fcs_crc image: checks FAILED\n");
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,67 @@
+/* simavr_run: runs an AVR image in simavr as the bare-metal tests run theirs on QEMU: what it
+ * writes to GPIOR0 goes to standard output, the byte it writes to GPIOR1 is its exit status,
+ * and it stops there, or when it sleeps with interrupts off, or after a cycle limit. */
+/* SPDX-License-Identifier: MIT */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <simavr/sim_avr.h>
+#include <simavr/sim_elf.h>
+#include <simavr/sim_io.h>
+
+/* Data addresses of the general-purpose I/O registers on the ATmega328P and ATmega1284P. */
+enum { console_register = 0x3E, exit_register = 0x4A };
+/* About a minute of the simulator's time: a test that has not ended by then hangs. */
+static const avr_cycle_count_t cycle_limit = 20000000000ull;
+
+static int exit_status = -1;
+
+static void console_write(avr_t *avr, avr_io_addr_t address, uint8_t value, void *unused) {
+    (void)avr;
+    (void)address;
+    (void)unused;
+    putchar(value);
+}
+
+static void exit_write(avr_t *avr, avr_io_addr_t address, uint8_t value, void *unused) {
+    (void)address;
+    (void)unused;
+    exit_status = value;
+    avr->state = cpu_Done;
+}
+
+int main(int argc, char **argv) {
+    if (argc != 3) {
+        fprintf(stderr, "usage: simavr_run MCU IMAGE\n");
+        return 2;
+    }
+    elf_firmware_t firmware;
+    memset(&firmware, 0, sizeof firmware);
+    if (elf_read_firmware(argv[2], &firmware) != 0) {
+        fprintf(stderr, "simavr_run: cannot read %s\n", argv[2]);
+        return 2;
+    }
+    avr_t *avr = avr_make_mcu_by_name(argv[1]);
+    if (avr == NULL) {
+        fprintf(stderr, "simavr_run: no such core %s\n", argv[1]);
+        return 2;
+    }
+    avr_init(avr);
+    avr->frequency = 16000000;
+    avr->log = 0;
+    avr_load_firmware(avr, &firmware);
+    avr_register_io_write(avr, console_register, console_write, NULL);
+    avr_register_io_write(avr, exit_register, exit_write, NULL);
+    int state = cpu_Running;
+    while (state != cpu_Done && state != cpu_Crashed && avr->cycle < cycle_limit) {
+        state = avr_run(avr);
+    }
+    fflush(stdout);
+    if (exit_status < 0) {
+        fprintf(stderr, "simavr_run: the image stopped without a status after %llu cycles\n",
+                (unsigned long long)avr->cycle);
+        return 1;
+    }
+    return exit_status;
+}
