@@ -67,8 +67,8 @@ void report_write_error(int error) {
     const std::string_view reason = std::strerror(error);
     std::array<char, 256> message{};
     const std::size_t kept = std::min(reason.size(), message.size() - prefix.size() - 1);
-    auto* end = std::ranges::copy(prefix, message.begin()).out;
-    end = std::ranges::copy_n(reason.begin(), static_cast<std::ptrdiff_t>(kept), end).out;
+    auto* end = std::copy(prefix.begin(), prefix.end(), message.begin());
+    end = std::copy_n(reason.begin(), kept, end);
     *end = '\n';
     write_all(STDERR_FILENO, std::span{message}.first(prefix.size() + kept + 1));
 }

@@ -144,20 +144,33 @@ constexpr bool span_gives(std::uint32_t expected, std::span<const Byte> whole) {
            fcs_update(fcs_compute(whole.first(third)), whole.subspan(third)) == expected;
 }
 
-constexpr bool every_form_gives_the_definition() {
+// One assertion a form, so that each stays within a compiler's budget of evaluation steps.
+template <typename Check>
+constexpr bool at_every_length(Check form_gives_expected) {
     for (std::size_t length = 0; length <= longest; ++length) {
-        const std::uint32_t expected = crc32_by_definition(std::span{octets}.first(length));
-        if (!span_gives(expected, std::span<const std::uint8_t>{octets}.first(length)) ||
-            !span_gives(expected, std::span<const std::byte>{bytes}.first(length)) ||
-            !span_gives(expected, std::span<const char>{chars}.first(length)) ||
-            !span_gives(expected, std::span<const char8_t>{utf8}.first(length)) ||
-            !form_gives(expected, std::string_view{chars.data(), length}) ||
-            !form_gives(expected, std::u8string_view{utf8.data(), length})) {
+        if (!form_gives_expected(crc32_by_definition(std::span{octets}.first(length)), length)) {
             return false;
         }
     }
     return true;
 }
-static_assert(every_form_gives_the_definition());
+static_assert(at_every_length([](std::uint32_t expected, std::size_t length) {
+    return span_gives(expected, std::span<const std::uint8_t>{octets}.first(length));
+}));
+static_assert(at_every_length([](std::uint32_t expected, std::size_t length) {
+    return span_gives(expected, std::span<const std::byte>{bytes}.first(length));
+}));
+static_assert(at_every_length([](std::uint32_t expected, std::size_t length) {
+    return span_gives(expected, std::span<const char>{chars}.first(length));
+}));
+static_assert(at_every_length([](std::uint32_t expected, std::size_t length) {
+    return span_gives(expected, std::span<const char8_t>{utf8}.first(length));
+}));
+static_assert(at_every_length([](std::uint32_t expected, std::size_t length) {
+    return form_gives(expected, std::string_view{chars.data(), length});
+}));
+static_assert(at_every_length([](std::uint32_t expected, std::size_t length) {
+    return form_gives(expected, std::u8string_view{utf8.data(), length});
+}));
 
 }  // namespace

@@ -121,8 +121,8 @@ TEST(FcsByteViews, StringViewsCoverTheirCharactersAndNoTerminator) {
 // zero bytes and those past them included, whatever container holds them.
 TEST(FcsByteViews, CharContainersCoverAllTheirBytes) {
     std::array<char, sample_frame.size()> frame{};
-    std::ranges::transform(sample_frame, frame.begin(),
-                           [](std::uint8_t byte) { return static_cast<char>(byte); });
+    std::transform(sample_frame.begin(), sample_frame.end(), frame.begin(),
+                   [](std::uint8_t byte) { return static_cast<char>(byte); });
     ASSERT_EQ(frame[5], '\0');
     const std::vector<char> vector(frame.begin(), frame.end());
     const std::string string(frame.begin(), frame.end());
@@ -151,7 +151,7 @@ struct byte_form {
 template <typename Container>
 Container copied(std::span<const std::uint8_t> input) {
     Container container(input.size(), {});
-    std::ranges::transform(input, container.begin(), [](std::uint8_t byte) {
+    std::transform(input.begin(), input.end(), container.begin(), [](std::uint8_t byte) {
         return static_cast<typename Container::value_type>(byte);
     });
     return container;
