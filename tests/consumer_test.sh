@@ -70,7 +70,7 @@ check_shared_library() {  # check_shared_library PREFIX
   [ -f "$real" ] && [ ! -e "$1/$libdir/libfcs_crc.a" ] ||
     { echo "no shared library alone in $1/$libdir"; ls -l "$1/$libdir"; exit 1; }
   soname=$(readelf --dynamic "$real" | sed -nE 's/.*Library soname: \[(.*)\]/\1/p')
-  # The name is the major version's: libfcs_crc.so.2.1.0 answers to libfcs_crc.so.2.
+  # The name is the major version's: libfcs_crc.so.3.0.0 answers to libfcs_crc.so.3.
   [ "$soname" = "$(basename "$real" | sed -E 's/^(libfcs_crc\.so\.[0-9]+)\..*/\1/')" ] &&
     [ -e "$1/$libdir/$soname" ] || { echo "SONAME '$soname' is not the major version's"; exit 1; }
   echo "$(basename "$real"): SONAME $soname"
@@ -147,24 +147,25 @@ if [ "$mode" = pkg-config ]; then
   exit
 fi
 
-# Version 2 changed what compiles and links: a project that asks for version 1 is told no.
-refuses_version_1() {
-  mkdir -p "$work/wants_version_1"
-  printf '%s\n' 'cmake_minimum_required(VERSION 3.21...3.25)' 'project(wants_version_1 LANGUAGES NONE)' \
-    'find_package(fcs_crc 1 CONFIG REQUIRED)' >"$work/wants_version_1/CMakeLists.txt"
-  if "$cmake" -S "$work/wants_version_1" -B "$work/wants_version_1/build" \
-    -DCMAKE_PREFIX_PATH="$prefix" >"$work/wants_version_1.log" 2>&1; then
-    echo "find_package(fcs_crc 1) accepted version 2"
+# Version 3 changed the declared type of fcs_nibble_table: a project that asks for version 2
+# is told no.
+refuses_version_2() {
+  mkdir -p "$work/wants_version_2"
+  printf '%s\n' 'cmake_minimum_required(VERSION 3.21...3.25)' 'project(wants_version_2 LANGUAGES NONE)' \
+    'find_package(fcs_crc 2 CONFIG REQUIRED)' >"$work/wants_version_2/CMakeLists.txt"
+  if "$cmake" -S "$work/wants_version_2" -B "$work/wants_version_2/build" \
+    -DCMAKE_PREFIX_PATH="$prefix" >"$work/wants_version_2.log" 2>&1; then
+    echo "find_package(fcs_crc 2) accepted version 3"
     exit 1
   fi
-  grep -q 'compatible with requested version "1"' "$work/wants_version_1.log" || { cat "$work/wants_version_1.log"; exit 1; }
-  echo "find_package(fcs_crc 1) is refused: version 2 is not compatible"
+  grep -q 'compatible with requested version "2"' "$work/wants_version_2.log" || { cat "$work/wants_version_2.log"; exit 1; }
+  echo "find_package(fcs_crc 2) is refused: version 3 is not compatible"
 }
 
 case $mode in
   install)
     install_tree
-    refuses_version_1
+    refuses_version_2
     origin=(-DCMAKE_PREFIX_PATH="$prefix") ;;
   shared)
     origin=(-DCMAKE_PREFIX_PATH="$prefix") ;;

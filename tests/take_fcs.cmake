@@ -5,5 +5,5 @@ set(FCS_SOURCE_DIR "" CACHE PATH "Take fcs from this source tree instead of an i
 if(FCS_SOURCE_DIR)
   add_subdirectory(${FCS_SOURCE_DIR} fcs)
 else()
-  find_package(fcs_crc 2 CONFIG REQUIRED)
+  find_package(fcs_crc 3 CONFIG REQUIRED)
 endif()
