@@ -10,6 +10,11 @@
 
 #include "fcs_crc.h"
 
+// With no C++ library to lean on, the source has what C has: plain arrays, pointers walked
+// over them, and macros for what the target and the language level decide.
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-pro-bounds-pointer-arithmetic)
+// NOLINTBEGIN(cppcoreguidelines-pro-bounds-array-to-pointer-decay, cppcoreguidelines-macro-usage)
+
 #if defined(__AVR__)
 #include "fcs_crc_avr.h"  // on AVR the table stays in flash, and is read from there
 #else
@@ -413,6 +418,7 @@ static_assert(join(fold(0, check_input, 4, 0), fold(0, check_input + 4, 5, 0),
 
 // The bytes before the next word boundary; the address itself only matters modulo 4.
 inline size_t bytes_to_word_boundary(const void* bytes) noexcept {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): an address as a number
     return static_cast<size_t>((0u - reinterpret_cast<uintptr_t>(bytes)) & 3u);
 }
 
@@ -440,3 +446,6 @@ uint32_t fcs_combine_apply(uint32_t first, uint32_t second, uint32_t length_oper
 uint32_t fcs_combine(uint32_t first, uint32_t second, uint64_t second_length) noexcept {
     return join(first, second, x_to_the_8_times(second_length));
 }
+
+// NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay, cppcoreguidelines-macro-usage)
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-pro-bounds-pointer-arithmetic)

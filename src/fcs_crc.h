@@ -72,6 +72,7 @@ FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_update(uint32_t value, const void *by
 /* The 16 look-up entries, one per nibble value, with the CRC's preset and final complement
  * folded in, so that the running value needs neither. On AVR they stay in flash unless the
  * module is compiled with FCS_CRC_AVR_TABLE_IN_SRAM=1: read them there with pgm_read_dword. */
+/* NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays, modernize-avoid-c-arrays): C's own type */
 extern FCS_CRC_API const uint32_t fcs_nibble_table[16];
 
 /* Returns the FCS of some bytes followed by others, given `first`, the FCS of the first
