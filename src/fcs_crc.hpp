@@ -51,6 +51,16 @@ constexpr std::uint32_t fold_by_definition(std::uint32_t value,
     return ~reg;
 }
 
+// The one body of every C++ form: the definition in a constant evaluation, and at run time
+// the table's loop behind fcs_crc.h.
+template <typename Byte>
+constexpr std::uint32_t update(std::uint32_t value, std::span<const Byte> bytes) noexcept {
+    if (std::is_constant_evaluated()) {
+        return fold_by_definition(value, bytes);
+    }
+    return ::fcs_update(value, bytes.data(), bytes.size());
+}
+
 template <typename Char>
 concept text_character = std::is_same_v<Char, char> || std::is_same_v<Char, char8_t>;
 
@@ -112,37 +122,23 @@ concept bytes_are_not_its_value =
 // constant expressions; at run time they are the pointer-and-count functions of fcs_crc.h.
 [[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value,
                                                  std::span<const std::uint8_t> bytes) noexcept {
-    if (std::is_constant_evaluated()) {
-        return fcs_detail::fold_by_definition(value, bytes);
-    }
-    return fcs_update(value, bytes.data(), bytes.size());
+    return fcs_detail::update(value, bytes);
 }
 
 [[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value,
                                                  std::span<const std::byte> bytes) noexcept {
-    if (std::is_constant_evaluated()) {
-        return fcs_detail::fold_by_definition(value, bytes);
-    }
-    return fcs_update(value, bytes.data(), bytes.size());
+    return fcs_detail::update(value, bytes);
 }
 
 // Text, ordinary or UTF-8: the characters of a string view or string, and no terminating zero.
 [[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value,
                                                  std::string_view text) noexcept {
-    if (std::is_constant_evaluated()) {
-        return fcs_detail::fold_by_definition(value,
-                                              std::span<const char>{text.data(), text.size()});
-    }
-    return fcs_update(value, text.data(), text.size());
+    return fcs_detail::update(value, std::span<const char>{text.data(), text.size()});
 }
 
 [[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value,
                                                  std::u8string_view text) noexcept {
-    if (std::is_constant_evaluated()) {
-        return fcs_detail::fold_by_definition(value,
-                                              std::span<const char8_t>{text.data(), text.size()});
-    }
-    return fcs_update(value, text.data(), text.size());
+    return fcs_detail::update(value, std::span<const char8_t>{text.data(), text.size()});
 }
 
 // std::vector<char>, std::array<char, N>, std::span<const char>, std::string, and the same
