@@ -348,7 +348,10 @@ FCS_CRC_CONSTEXPR uint32_t fold(uint32_t value, const uint8_t* bytes, size_t cou
                                 size_t head) noexcept {
 #if FCS_CRC_USE_LANES
     if (count >= lane_threshold) {
-        return fold_lanes(value, bytes, count, make_lane_indices<lane_count>::type());
+        // The bytes before the first word boundary go one at a time, so that every lane
+        // starts on a boundary: each is a whole number of words long.
+        value = fold_words(value, bytes, head, head);
+        return fold_lanes(value, bytes + head, count - head, make_lane_indices<lane_count>::type());
     }
 #endif
 #if FCS_CRC_USE_WORDS
