@@ -2,9 +2,11 @@
  * writes to GPIOR0 goes to standard output, the byte it writes to GPIOR1 is its exit status,
  * and it stops there, or when it sleeps with interrupts off, or after a cycle limit. */
 /* SPDX-License-Identifier: MIT */
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <simavr/sim_avr.h>
 #include <simavr/sim_elf.h>
@@ -31,14 +33,38 @@ static void exit_write(avr_t *avr, avr_io_addr_t address, uint8_t value, void *u
     avr->state = cpu_Done;
 }
 
+/* simavr says on standard output what it loads, and standard output is the image's console:
+ * while it loads, its words go to /dev/null. */
+static int quiet_begin(void) {
+    fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+    return saved;
+}
+
+static void quiet_end(int saved) {
+    fflush(stdout);
+    if (saved >= 0) {
+        dup2(saved, STDOUT_FILENO);
+        close(saved);
+    }
+}
+
 int main(int argc, char **argv) {
     if (argc != 3) {
         fprintf(stderr, "usage: simavr_run MCU IMAGE\n");
         return 2;
     }
+    const int saved = quiet_begin();
     elf_firmware_t firmware;
     memset(&firmware, 0, sizeof firmware);
-    if (elf_read_firmware(argv[2], &firmware) != 0) {
+    const int read = elf_read_firmware(argv[2], &firmware);
+    quiet_end(saved);
+    if (read != 0) {
         fprintf(stderr, "simavr_run: cannot read %s\n", argv[2]);
         return 2;
     }
@@ -50,7 +76,9 @@ int main(int argc, char **argv) {
     avr_init(avr);
     avr->frequency = 16000000;
     avr->log = 0;
+    const int saved_again = quiet_begin();
     avr_load_firmware(avr, &firmware);
+    quiet_end(saved_again);
     avr_register_io_write(avr, console_register, console_write, NULL);
     avr_register_io_write(avr, exit_register, exit_write, NULL);
     int state = cpu_Running;
