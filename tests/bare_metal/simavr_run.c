@@ -1,6 +1,7 @@
 /* simavr_run: runs an AVR image in simavr as the bare-metal tests run theirs on QEMU: what it
- * writes to GPIOR0 goes to standard output, the byte it writes to GPIOR1 is its exit status,
- * and it stops there, or when it sleeps with interrupts off, or after a cycle limit. */
+ * writes to GPIOR0 or sends on USART0 goes to standard output, the byte it writes to GPIOR1
+ * is its exit status, and it stops there, or when it sleeps with interrupts off, or after a
+ * cycle limit: an Arduino sketch, which loops for ever, is given one and ends with status 0. */
 /* SPDX-License-Identifier: MIT */
 #include <fcntl.h>
 #include <stdio.h>
@@ -8,6 +9,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <simavr/avr_uart.h>
 #include <simavr/sim_avr.h>
 #include <simavr/sim_elf.h>
 #include <simavr/sim_io.h>
@@ -24,6 +26,12 @@ static void console_write(avr_t *avr, avr_io_addr_t address, uint8_t value, void
     (void)address;
     (void)unused;
     putchar(value);
+}
+
+static void uart_output(struct avr_irq_t *irq, uint32_t value, void *unused) {
+    (void)irq;
+    (void)unused;
+    putchar((int)(value & 0xFFu));
 }
 
 static void exit_write(avr_t *avr, avr_io_addr_t address, uint8_t value, void *unused) {
@@ -55,10 +63,12 @@ static void quiet_end(int saved) {
 }
 
 int main(int argc, char **argv) {
-    if (argc != 3) {
-        fprintf(stderr, "usage: simavr_run MCU IMAGE\n");
+    if (argc != 3 && argc != 4) {
+        fprintf(stderr, "usage: simavr_run MCU IMAGE [CYCLES]\n");
         return 2;
     }
+    const int sketch = argc == 4;
+    const avr_cycle_count_t limit = sketch ? strtoull(argv[3], NULL, 10) : cycle_limit;
     const int saved = quiet_begin();
     elf_firmware_t firmware;
     memset(&firmware, 0, sizeof firmware);
@@ -81,11 +91,21 @@ int main(int argc, char **argv) {
     quiet_end(saved_again);
     avr_register_io_write(avr, console_register, console_write, NULL);
     avr_register_io_write(avr, exit_register, exit_write, NULL);
+    /* The UART's own line printing is turned off: its bytes go out as they are sent. */
+    uint32_t flags = 0;
+    avr_ioctl(avr, AVR_IOCTL_UART_GET_FLAGS('0'), &flags);
+    flags &= ~(uint32_t)AVR_UART_FLAG_STDIO;
+    avr_ioctl(avr, AVR_IOCTL_UART_SET_FLAGS('0'), &flags);
+    avr_irq_register_notify(avr_io_getirq(avr, AVR_IOCTL_UART_GETIRQ('0'), UART_IRQ_OUTPUT),
+                            uart_output, NULL);
     int state = cpu_Running;
-    while (state != cpu_Done && state != cpu_Crashed && avr->cycle < cycle_limit) {
+    while (state != cpu_Done && state != cpu_Crashed && avr->cycle < limit) {
         state = avr_run(avr);
     }
     fflush(stdout);
+    if (exit_status < 0 && sketch && state != cpu_Crashed) {
+        return 0;
+    }
     if (exit_status < 0) {
         fprintf(stderr, "simavr_run: the image stopped without a status after %llu cycles\n",
                 (unsigned long long)avr->cycle);

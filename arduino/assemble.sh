@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Assembles the Arduino library fcs_crc in OUT_DIR/fcs_crc from the module's own sources, in the
+# Arduino library format: library.properties (its version the project's), the module's sources
+# under src/ where the IDE compiles them, the example sketch, and a PlatformIO library.json.
+# Copy OUT_DIR/fcs_crc into the sketchbook's libraries folder, or zip it for the IDE's
+# "Add .ZIP Library".
+# Usage: arduino/assemble.sh OUT_DIR
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+out=$1/fcs_crc
+version=$(sed -nE 's/^project\(fcs VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+[ -n "$version" ] || { echo "assemble.sh: no project version in CMakeLists.txt" >&2; exit 1; }
+
+rm -rf "$out"
+mkdir -p "$out/src" "$out/examples/CheckValue"
+# The module, not the program: its fcs.cpp has a main of its own, and fcs_crc.hpp is C++20,
+# which the Arduino core does not compile.
+cp "$root/src/fcs_crc.h" "$root/src/fcs_crc.cpp" "$root/src/fcs_crc_avr.h" "$out/src/"
+cp "$root/LICENSE" "$out/"
+cp "$root/arduino/examples/CheckValue/CheckValue.ino" "$out/examples/CheckValue/"
+
+cat >"$out/library.properties" <<PROPERTIES
+name=fcs_crc
+version=$version
+author=fcs developers
+maintainer=fcs developers
+sentence=The IEEE 802.3 frame check sequence (CRC-32) with a 64-byte table, kept in flash on AVR.
+paragraph=fcs_compute and fcs_update over a pointer and a count, fcs_combine to join pieces and FCS_RESIDUE to check a received frame: four bits a look-up, 16 entries of 4 bytes, no heap and no C++ library, and the same value as zlib's crc32() for every input.
+category=Data Processing
+architectures=*
+includes=fcs_crc.h
+PROPERTIES
+
+cat >"$out/library.json" <<JSON
+{
+  "name": "fcs_crc",
+  "version": "$version",
+  "description": "The IEEE 802.3 frame check sequence (CRC-32) with a 64-byte table, kept in flash on AVR.",
+  "keywords": ["crc", "crc32", "ethernet", "fcs", "checksum"],
+  "license": "MIT",
+  "frameworks": "*",
+  "platforms": "*",
+  "build": { "srcDir": "src", "includeDir": "src" }
+}
+JSON
+echo "assembled $out, version $version"
