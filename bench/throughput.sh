@@ -2,9 +2,13 @@
 # Times fcs_compute and its peers in one benchmark run and prints a Markdown table: median
 # MB/s per size, and the ratio to nibble_conventional, headed by the build type and compiler
 # it measured. Given an SVG file, it also draws the same medians as a throughput curve there
-# (gnuplot). Where the build has lanes (x86-64), it fails unless fcs_compute runs, in that
-# run, at least 2.5 times bytewise_256 at 65536 bytes, 2.0 times at 1518, and 0.97 times
-# nibble_conventional at 128 and 256 bytes.
+# (gnuplot). Where the build has lanes (x86-64), it fails unless fcs_compute runs at least
+# 2.5 times bytewise_256 at 65536 bytes, 2.0 times at 1518, and 0.97 times
+# nibble_conventional at 128 and 256 bytes. Those limits are judged so that a busy machine
+# cannot fake a failure: pinned to one core where taskset can, each repetition times
+# fcs_compute and its peer back to back at the size, each limit is judged on the median of
+# at least 9 such ratios, and a size that falls short is measured again, up to twice; it
+# fails only if every attempt falls short, and every attempt is printed.
 # Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -72,21 +76,53 @@ if [ -n "$svg" ]; then
   echo "drew $svg"
 fi
 
-if [ "$(uname -m)" = x86_64 ]; then
-  awk '
-    { rate[$1, $2] = $3 }
-    function at_least(bytes, peer, factor) {
-      if (rate["fcs_compute", bytes] < factor * rate[peer, bytes]) {
-        printf "throughput.sh: fcs_compute at %d bytes: %.0f MB/s, under %s times %s (%.0f MB/s)\n",
-          bytes, rate["fcs_compute", bytes], factor, peer, rate[peer, bytes] > "/dev/stderr"
-        failed = 1
-      }
-    }
-    END {
-      at_least(65536, "bytewise_256", 2.5)
-      at_least(1518, "bytewise_256", 2.0)
-      at_least(128, "nibble_conventional", 0.97)
-      at_least(256, "nibble_conventional", 0.97)
-      exit failed
-    }' "$work/medians"
+if [ "$(uname -m)" != x86_64 ]; then
+  exit 0
 fi
+
+# The core to pin to: the last this process may run on, where taskset can pin at all.
+pin=()
+core=
+if command -v taskset >/dev/null && core=$(taskset -cp $$ 2>/dev/null | sed -E 's/.*: //; s/.*[,-]//'); then
+  pin=(taskset -c "$core")
+fi
+gate_repetitions=$((repetitions > 9 ? repetitions : 9))
+echo
+where="pinned to core $core"
+[ -n "$core" ] || where="unpinned (no taskset)"
+echo "Limits: the median of $gate_repetitions ratios, each of one repetition timing both routines" \
+  "back to back, $where."
+
+# The ratio of fcs_compute to PEER at BYTES in one run of the two, back to back.
+ratio_once() {  # ratio_once BYTES PEER
+  "${pin[@]}" "$build/bench/fcs_bench" --benchmark_filter="^(fcs_compute|$2)/$1\$" \
+    --benchmark_min_time=0.05 --benchmark_format=csv 2>/dev/null |
+    awk -F, -v peer="$2" '$1 ~ /^"fcs_compute\// { fcs = $6 } $1 ~ "^\"" peer "/" { other = $6 }
+      END { if (fcs > 0 && other > 0) printf "%.3f\n", fcs / other; else exit 1 }'
+}
+
+failed=0
+limit() {  # limit BYTES PEER FACTOR
+  local attempt ratios median
+  for attempt in 1 2 3; do
+    ratios=$(for _ in $(seq "$gate_repetitions"); do ratio_once "$1" "$2" || echo failed; done | sort -n)
+    if grep -q failed <<<"$ratios"; then
+      echo "throughput.sh: a run of fcs_compute and $2 at $1 bytes gave no ratio" >&2
+      exit 1
+    fi
+    median=$(awk '{ value[NR] = $1 } END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }' <<<"$ratios")
+    if awk -v median="$median" -v factor="$3" 'BEGIN { exit !(median >= factor) }'; then
+      echo "fcs_compute at $1 bytes: median $median times $2 (limit $3), attempt $attempt: ok"
+      return
+    fi
+    echo "fcs_compute at $1 bytes: median $median times $2 (limit $3), attempt $attempt: short;" \
+      "ratios $(tr '\n' ' ' <<<"$ratios")"
+  done
+  echo "throughput.sh: fcs_compute at $1 bytes stays under $3 times $2 in every attempt" >&2
+  failed=1
+}
+limit 65536 bytewise_256 2.5
+limit 1518 bytewise_256 2.0
+limit 128 nibble_conventional 0.97
+limit 256 nibble_conventional 0.97
+exit "$failed"
