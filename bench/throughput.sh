@@ -7,8 +7,9 @@
 # nibble_conventional at 128 and 256 bytes. Those limits are judged so that a busy machine
 # cannot fake a failure: pinned to one core where taskset can, each repetition times
 # fcs_compute and its peer back to back at the size, each limit is judged on the median of
-# at least 9 such ratios, and a size that falls short is measured again, up to twice; it
-# fails only if every attempt falls short, and every attempt is printed.
+# at least 9 such ratios, and a size that falls short is measured again, up to twice, each
+# time after a pause of FCS_THROUGHPUT_RETRY_PAUSE seconds (15); it fails only if every
+# attempt falls short, and every attempt is printed.
 # Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -102,9 +103,13 @@ ratio_once() {  # ratio_once BYTES PEER
 }
 
 failed=0
+retry_pause=${FCS_THROUGHPUT_RETRY_PAUSE:-15}
 limit() {  # limit BYTES PEER FACTOR
   local attempt ratios median
   for attempt in 1 2 3; do
+    # A burst of load, a parallel build's compile phase say, lasts seconds: the second look
+    # waits for it to pass rather than measure inside it again.
+    [ "$attempt" = 1 ] || sleep "$retry_pause"
     ratios=$(for _ in $(seq "$gate_repetitions"); do ratio_once "$1" "$2" || echo failed; done | sort -n)
     if grep -q failed <<<"$ratios"; then
       echo "throughput.sh: a run of fcs_compute and $2 at $1 bytes gave no ratio" >&2
