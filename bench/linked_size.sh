@@ -27,7 +27,7 @@ targets=(
   "RISC-V RV32EC|riscv64-unknown-elf-gcc|riscv64-unknown-elf-g++|--specs=picolibc.specs -march=rv32ec -mabi=ilp32e|-std=c++11|riscv_virt|qemu-system-riscv32 -M virt -bios none"
 )
 
-cc -std=c99 -O2 "$board_dir/simavr_run.c" -lsimavr -o "$work/simavr_run"
+bash "$board_dir/build_simavr_run.sh" "$work/simavr_run"
 
 run_image() {  # run_image HOW IMAGE: prints what the image printed
   case $1 in

@@ -46,7 +46,7 @@ avr-gcc -Os -flto -fuse-linker-plugin -Wl,--gc-sections -mmcu=atmega328p "$work"
   -o "$work/CheckValue.elf"
 avr-size "$work/CheckValue.elf"
 
-cc -std=c99 -O2 "$source_dir/tests/bare_metal/simavr_run.c" -lsimavr -o "$work/simavr_run"
+bash "$source_dir/tests/bare_metal/build_simavr_run.sh" "$work/simavr_run"
 # A quarter of a second of the Uno's time: the line takes about 11 ms at 9600 baud.
 output=$("$work/simavr_run" atmega328p "$work/CheckValue.elf" 4000000)
 echo "the sketch printed: $output"
