@@ -5,11 +5,12 @@
 # (gnuplot). Where the build has lanes (x86-64), it fails unless fcs_compute runs at least
 # 2.5 times bytewise_256 at 65536 bytes, 2.0 times at 1518, and 0.97 times
 # nibble_conventional at 128 and 256 bytes. Those limits are judged so that a busy machine
-# cannot fake a failure: pinned to one core where taskset can, each repetition times
-# fcs_compute and its peer back to back at the size, each limit is judged on the median of
-# at least 9 such ratios, and a size that falls short is measured again, up to twice, each
-# time after a pause of FCS_THROUGHPUT_RETRY_PAUSE seconds (15); it fails only if every
-# attempt falls short, and every attempt is printed.
+# cannot fake a failure: pinned to one core where taskset can, each repetition runs
+# fcs_compute and its peer at the size in short, randomly interleaved turns and gives the
+# ratio of their best rates; each limit is judged on the median of at least 9 such
+# ratios, taken in turns with the other limits'. Limits that fall short are measured again,
+# up to twice, after a pause of FCS_THROUGHPUT_RETRY_PAUSE seconds (15), then twice that;
+# it fails only if a limit falls short in every attempt, and every attempt is printed.
 # Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -91,43 +92,60 @@ gate_repetitions=$((repetitions > 9 ? repetitions : 9))
 echo
 where="pinned to core $core"
 [ -n "$core" ] || where="unpinned (no taskset)"
-echo "Limits: the median of $gate_repetitions ratios, each of one repetition timing both routines" \
-  "back to back, $where."
+echo "Limits: the median of $gate_repetitions ratios, each of the best rates of both routines in" \
+  "one repetition of short interleaved turns, $where."
 
-# The ratio of fcs_compute to PEER at BYTES in one run of the two, back to back.
+# The ratio of fcs_compute to PEER at BYTES from one run of the two: short repetitions of
+# each, randomly interleaved, and the ratio of the best rates. Load only ever takes time
+# away, so the best of short repetitions is the rate least touched by a neighbour that
+# preempts this process or evicts its caches.
 ratio_once() {  # ratio_once BYTES PEER
   "${pin[@]}" "$build/bench/fcs_bench" --benchmark_filter="^(fcs_compute|$2)/$1\$" \
-    --benchmark_min_time=0.05 --benchmark_format=csv 2>/dev/null |
-    awk -F, -v peer="$2" '$1 ~ /^"fcs_compute\// { fcs = $6 } $1 ~ "^\"" peer "/" { other = $6 }
+    --benchmark_repetitions=10 --benchmark_min_time=0.005 \
+    --benchmark_enable_random_interleaving=true --benchmark_format=csv 2>/dev/null |
+    awk -F, -v peer="$2" '
+      $1 ~ /^"fcs_compute\/[0-9]+"$/ && $6 > fcs { fcs = $6 }
+      $1 ~ "^\"" peer "/[0-9]+\"$" && $6 > other { other = $6 }
       END { if (fcs > 0 && other > 0) printf "%.3f\n", fcs / other; else exit 1 }'
 }
 
-failed=0
+median() { sort -n | awk '{ value[NR] = $1 } END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'; }
+
+# Each attempt takes the limits still to be met in turns, one ratio each per round, so
+# that a limit's ratios spread over the whole attempt rather than over one burst of load;
+# a later attempt first waits, longer each time, for such a burst to pass.
+limits=("65536 bytewise_256 2.5" "1518 bytewise_256 2.0" "128 nibble_conventional 0.97"
+  "256 nibble_conventional 0.97")
 retry_pause=${FCS_THROUGHPUT_RETRY_PAUSE:-15}
-limit() {  # limit BYTES PEER FACTOR
-  local attempt ratios median
-  for attempt in 1 2 3; do
-    # A burst of load, a parallel build's compile phase say, lasts seconds: the second look
-    # waits for it to pass rather than measure inside it again.
-    [ "$attempt" = 1 ] || sleep "$retry_pause"
-    ratios=$(for _ in $(seq "$gate_repetitions"); do ratio_once "$1" "$2" || echo failed; done | sort -n)
-    if grep -q failed <<<"$ratios"; then
-      echo "throughput.sh: a run of fcs_compute and $2 at $1 bytes gave no ratio" >&2
-      exit 1
-    fi
-    median=$(awk '{ value[NR] = $1 } END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }' <<<"$ratios")
-    if awk -v median="$median" -v factor="$3" 'BEGIN { exit !(median >= factor) }'; then
-      echo "fcs_compute at $1 bytes: median $median times $2 (limit $3), attempt $attempt: ok"
-      return
-    fi
-    echo "fcs_compute at $1 bytes: median $median times $2 (limit $3), attempt $attempt: short;" \
-      "ratios $(tr '\n' ' ' <<<"$ratios")"
+for attempt in 1 2 3; do
+  [ "$attempt" = 1 ] || sleep $((retry_pause * (attempt - 1)))
+  for index in "${!limits[@]}"; do : >"$work/ratios.$index"; done
+  for _ in $(seq "$gate_repetitions"); do
+    for index in "${!limits[@]}"; do
+      read -r bytes peer _ <<<"${limits[$index]}"
+      if ! ratio_once "$bytes" "$peer" >>"$work/ratios.$index"; then
+        echo "throughput.sh: a run of fcs_compute and $peer at $bytes bytes gave no ratio" >&2
+        exit 1
+      fi
+    done
   done
-  echo "throughput.sh: fcs_compute at $1 bytes stays under $3 times $2 in every attempt" >&2
-  failed=1
-}
-limit 65536 bytewise_256 2.5
-limit 1518 bytewise_256 2.0
-limit 128 nibble_conventional 0.97
-limit 256 nibble_conventional 0.97
-exit "$failed"
+  short=()
+  for index in "${!limits[@]}"; do
+    read -r bytes peer factor <<<"${limits[$index]}"
+    value=$(median <"$work/ratios.$index")
+    if awk -v median="$value" -v factor="$factor" 'BEGIN { exit !(median >= factor) }'; then
+      echo "fcs_compute at $bytes bytes: median $value times $peer (limit $factor), attempt $attempt: ok"
+    else
+      echo "fcs_compute at $bytes bytes: median $value times $peer (limit $factor), attempt $attempt: short;" \
+        "ratios $(sort -n "$work/ratios.$index" | tr '\n' ' ')"
+      short+=("${limits[$index]}")
+    fi
+  done
+  [ "${#short[@]}" -gt 0 ] || exit 0
+  limits=("${short[@]}")
+done
+for entry in "${limits[@]}"; do
+  read -r bytes peer factor <<<"$entry"
+  echo "throughput.sh: fcs_compute at $bytes bytes stays under $factor times $peer in every attempt" >&2
+done
+exit 1
