@@ -40,10 +40,25 @@
 #else
 #define FCS_CRC_USE_LANES 0
 #endif
-#if defined(__OPTIMIZE_SIZE__)
+#if defined(__OPTIMIZE_SIZE__) || defined(__AVR__)
 #define FCS_CRC_USE_WORDS 0
 #else
 #define FCS_CRC_USE_WORDS 1
+#endif
+
+// The words are read by one load where the compiler has the builtins for it: GCC and
+// clang (a constant evaluation tells itself apart from GCC 9 and clang 9 on). Elsewhere
+// the word is assembled from its bytes, which gives the same value.
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_assume_aligned) && __has_builtin(__builtin_memcpy) && \
+    __has_builtin(__builtin_bswap32) && __has_builtin(__builtin_is_constant_evaluated)
+#define FCS_CRC_WORD_LOADS 1
+#endif
+#elif defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 9
+#define FCS_CRC_WORD_LOADS 1
+#endif
+#ifndef FCS_CRC_WORD_LOADS
+#define FCS_CRC_WORD_LOADS 0
 #endif
 
 // The proofs run the loops in constant expressions: that needs C++14, and a table that a
@@ -55,6 +70,15 @@
 #else
 #define FCS_CRC_CONSTEXPR
 #define FCS_CRC_PROOFS 0
+#endif
+
+// Each pass of the byte loop takes at most three bytes, and a word's steps are written out:
+// clang unrolls both all the same, which costs Cortex-M3 code some 230 bytes and gains
+// nothing measurable.
+#if defined(__clang__)
+#define FCS_CRC_NO_UNROLL _Pragma("clang loop unroll(disable)")
+#else
+#define FCS_CRC_NO_UNROLL
 #endif
 
 #if defined(__GNUC__)
@@ -117,34 +141,96 @@ constexpr bool table_follows_folding_rule() noexcept {
 static_assert(table_follows_folding_rule(), "an entry of fcs_nibble_table is mistyped");
 #endif
 
-// One step takes the value's low nibble: value = (value >> 4) ^ entry_for(value). The
-// loops below spell the step out as that statement on a named value rather than call a
-// function returning the next value: GCC then keeps the value in one register and,
-// for Thumb-1, spends no register copy per nibble. Inlined everywhere, builds for size
-// included, since a call per nibble would cost more than the look-up.
+// One step takes the value's low nibble: value = (value >> 4) ^ entry_for(value).
+// Inlined everywhere, builds for size included, since a call per nibble would cost more
+// than the look-up.
 FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t entry_for(uint32_t value) noexcept {
     return FCS_CRC_TABLE_ENTRY(value & 0xFu);
 }
 
+// The one switch for the step every loop takes per byte: FCS_CRC_FUSED_BYTE_STEP=1 or 0
+// chooses, and otherwise the target does, fused only where it was measured to win.
+#if defined(FCS_CRC_FUSED_BYTE_STEP)
+#define FCS_CRC_USE_FUSED_BYTE_STEP (FCS_CRC_FUSED_BYTE_STEP != 0)
+#elif defined(__AVR__)
+#define FCS_CRC_USE_FUSED_BYTE_STEP 1
+#else
+#define FCS_CRC_USE_FUSED_BYTE_STEP 0
+#endif
+
 // Each byte is consumed low nibble first. Xoring the whole byte in at once is the same
 // as xoring each nibble just before its look-up: the high nibble rides in bits 4-7,
 // which the first index ignores, the first shift brings it down to bits 0-3 for the
-// second index, and the second shift drops it.
-//
+// second index, and the second shift drops it. So a byte, once xored in, takes two steps:
+//   v1 = (v >> 4) ^ e,  with e = entry_for(v),  and  v2 = (v1 >> 4) ^ entry_for(v1).
+// The steps are a macro on the named value, not a function returning the next value nor
+// one taking it by reference: GCC for Thumb-1 then keeps the value in one register, and
+// either function costs it one or two register copies a byte (measured on Cortex-M0+).
+#if !FCS_CRC_USE_FUSED_BYTE_STEP || FCS_CRC_PROOFS
+#define FCS_CRC_TWO_NIBBLE_STEPS(value) \
+    ((value) = ((value) >> 4) ^ entry_for(value), (value) = ((value) >> 4) ^ entry_for(value))
+#endif
+
+// The same two steps with the value moved by a whole byte. Shifting v1 distributes over
+// its xor, v1 >> 4 = (v >> 8) ^ (e >> 4), and the second index only sees v1's low nibble,
+// which is that of (v >> 4) ^ e, so
+//   v2 = (v >> 8) ^ (e >> 4) ^ entry_for((v >> 4) ^ e).
+// On a core that shifts one bit an instruction (AVR), v >> 8 is a move of bytes and
+// (v >> 4) & 0xF a swap of the low byte's nibbles, so e >> 4 is the only 32-bit shift
+// left of the two; a core with a barrel shifter does the plain steps in fewer operations.
+#if FCS_CRC_USE_FUSED_BYTE_STEP || FCS_CRC_PROOFS
+// Both indices are worked out in 8 bits, which avr-gcc 5 would otherwise work out in 32.
+FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t fused_nibble_steps(uint32_t value) noexcept {
+    const uint8_t low_byte = static_cast<uint8_t>(value);
+    const uint32_t first = FCS_CRC_TABLE_ENTRY(low_byte & 0xFu);
+    const uint8_t second_index = static_cast<uint8_t>((low_byte >> 4) ^ static_cast<uint8_t>(first));
+#if defined(FCS_CRC_SHIFT_RIGHT_4) && !FCS_CRC_PROOFS
+    const uint32_t first_shifted = FCS_CRC_SHIFT_RIGHT_4(first);
+#else
+    const uint32_t first_shifted = first >> 4;
+#endif
+    return (value >> 8) ^ first_shifted ^ FCS_CRC_TABLE_ENTRY(second_index & 0xFu);
+}
+#endif
+
+#if FCS_CRC_USE_FUSED_BYTE_STEP
+#define FCS_CRC_BYTE_STEP(value) ((value) = fused_nibble_steps(value))
+#else
+#define FCS_CRC_BYTE_STEP(value) FCS_CRC_TWO_NIBBLE_STEPS(value)
+#endif
+
+#if FCS_CRC_PROOFS
+// Both forms give v >> 8 xored with what they look up from v's low byte alone, so they
+// agree on every value once they agree on every low byte under any one upper part.
+constexpr bool both_byte_steps_agree() noexcept {
+    for (uint32_t low = 0; low < 256; ++low) {
+        uint32_t fused = 0xA5C3E100u | low;
+        uint32_t plain = fused;
+        fused = fused_nibble_steps(fused);
+        FCS_CRC_TWO_NIBBLE_STEPS(plain);
+        if (fused != plain) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(both_byte_steps_agree(), "the fused byte step is the two nibble steps");
+#endif
+
 // Built for size, that is the whole loop, and the proofs below hold the others to it. It is
 // tested at its foot, as a do-while, since a loop tested at its head costs Thumb code a
-// second branch per byte.
+// second branch per byte, and counts an index up to the count: over a pointer to the end,
+// clang for Thumb-1 puts a compare in the loop; counting down, GCC spends a register copy.
 #if !FCS_CRC_USE_WORDS || FCS_CRC_PROOFS
 FCS_CRC_CONSTEXPR uint32_t fold_bytes(uint32_t value, const uint8_t* bytes, size_t count) noexcept {
     if (count == 0) {
         return value;
     }
-    const uint8_t* const end = bytes + count;
+    size_t index = 0;
     do {
-        value ^= *bytes;
-        value = (value >> 4) ^ entry_for(value);
-        value = (value >> 4) ^ entry_for(value);
-    } while (++bytes != end);
+        value ^= bytes[index];
+        FCS_CRC_BYTE_STEP(value);
+    } while (++index != count);
     return value;
 }
 #endif
@@ -152,26 +238,50 @@ FCS_CRC_CONSTEXPR uint32_t fold_bytes(uint32_t value, const uint8_t* bytes, size
 #if FCS_CRC_USE_WORDS || FCS_CRC_USE_LANES
 // The same holds for four bytes at once: xored in as one little-endian word, byte k rides
 // in bits 8k to 8k+7 until the 2k look-ups before it have shifted it down to bits 0-7,
-// where the byte loop would have put it. The word is built from its bytes with shifts,
-// so the order is right on any host, and a compiler makes it one load where the core
-// allows.
-FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t word_at(const uint8_t* four) noexcept {
+// where the byte loop would have put it.
+//
+// Every caller passes an address on a word boundary, and the word is read as one aligned
+// load: copied, since reading bytes through a uint32_t pointer would break the aliasing
+// rules, and told its alignment, since otherwise a compiler for a core without fast
+// unaligned loads (RISC-V, Cortex-M0+) assembles it from four byte loads, and clang for
+// Cortex-M3 splits even a word it built from shifts back into them. A big-endian core
+// swaps the loaded word into the bytes' order. A constant evaluation can do neither, and
+// builds the word from its bytes with shifts, which gives the same word on any host.
+#if !FCS_CRC_WORD_LOADS || FCS_CRC_PROOFS
+FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t word_from_bytes(const uint8_t* four) noexcept {
     return static_cast<uint32_t>(four[0]) | static_cast<uint32_t>(four[1]) << 8 |
            static_cast<uint32_t>(four[2]) << 16 | static_cast<uint32_t>(four[3]) << 24;
 }
+#endif
 
-// The eight look-ups are written out rather than looped over, so that no build depends
+#if FCS_CRC_WORD_LOADS
+FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t word_at(const uint8_t* four) noexcept {
+#if FCS_CRC_PROOFS
+    if (__builtin_is_constant_evaluated()) {
+        return word_from_bytes(four);
+    }
+#endif
+    uint32_t word = 0;
+    __builtin_memcpy(&word, __builtin_assume_aligned(four, 4), 4);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap32(word);
+#endif
+    return word;
+}
+#else
+FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t word_at(const uint8_t* four) noexcept {
+    return word_from_bytes(four);
+}
+#endif
+
+// The four bytes' steps are written out rather than looped over, so that no build depends
 // on its compiler's unroller for them.
 FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t word_step(uint32_t value, uint32_t word) noexcept {
     value ^= word;
-    value = (value >> 4) ^ entry_for(value);
-    value = (value >> 4) ^ entry_for(value);
-    value = (value >> 4) ^ entry_for(value);
-    value = (value >> 4) ^ entry_for(value);
-    value = (value >> 4) ^ entry_for(value);
-    value = (value >> 4) ^ entry_for(value);
-    value = (value >> 4) ^ entry_for(value);
-    value = (value >> 4) ^ entry_for(value);
+    FCS_CRC_BYTE_STEP(value);
+    FCS_CRC_BYTE_STEP(value);
+    FCS_CRC_BYTE_STEP(value);
+    FCS_CRC_BYTE_STEP(value);
     return value;
 }
 
@@ -187,14 +297,15 @@ FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t fold_words(uint32_t value, cons
     const uint8_t* bytes_end = bytes + (head < count ? head : count);
     const uint8_t* const words_end = bytes_end + static_cast<size_t>(end - bytes_end) / 4 * 4;
     for (;;) {
+        FCS_CRC_NO_UNROLL
         for (; bytes != bytes_end; ++bytes) {
             value ^= *bytes;
-            value = (value >> 4) ^ entry_for(value);
-            value = (value >> 4) ^ entry_for(value);
+            FCS_CRC_BYTE_STEP(value);
         }
         if (bytes == end) {
             return value;
         }
+        FCS_CRC_NO_UNROLL
         for (; bytes != words_end; bytes += 4) {
             value = word_step(value, word_at(bytes));
         }
@@ -325,12 +436,8 @@ FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t fold_lanes(uint32_t value, const uin
         const int words[] = {(values[lane] ^= word_at(bytes + lane * lane_length + offset), 0)...};
         static_cast<void>(words);
         for (int quarter = 0; quarter < 4; ++quarter) {
-            const int low[] = {
-                (values[lane] = (values[lane] >> 4) ^ entry_for(values[lane]), 0)...};
-            const int high[] = {
-                (values[lane] = (values[lane] >> 4) ^ entry_for(values[lane]), 0)...};
-            static_cast<void>(low);
-            static_cast<void>(high);
+            const int steps[] = {(FCS_CRC_BYTE_STEP(values[lane]), 0)...};
+            static_cast<void>(steps);
         }
     }
     const uint32_t shift = x_to_the_8_times(lane_length);

@@ -29,4 +29,18 @@
 #define FCS_CRC_CONSTANT_TABLE_READS 0
 #endif
 
+/* avr-gcc shifts a 32-bit value by 4 bits with a loop of 28 cycles, at -O2 as at -Os; written
+ * out, the shift takes 16. The fused byte step shifts one looked-up entry so per byte. A
+ * constant expression cannot run it: builds that prove their loops at compile time shift
+ * in C++. */
+#define FCS_CRC_SHIFT_RIGHT_4(value) fcs_crc_avr_shift_right_4(value)
+static inline uint32_t fcs_crc_avr_shift_right_4(uint32_t value) {
+    __asm__("lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0\n\t"
+            "lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0\n\t"
+            "lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0\n\t"
+            "lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0"
+            : "+r"(value));
+    return value;
+}
+
 #endif /* FCS_CRC_AVR_H */

@@ -8,16 +8,26 @@ set(CMAKE_SYSTEM_PROCESSOR riscv32)
 set(CMAKE_C_COMPILER riscv64-unknown-elf-gcc)
 set(CMAKE_CXX_COMPILER riscv64-unknown-elf-g++)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-set(FCS_RISCV_ARCH rv32imc CACHE STRING "The RISC-V base and extensions, as -march takes them: rv32imc or rv32ec")
+set(FCS_RISCV_ARCH rv32imc CACHE STRING
+    "The RISC-V base and extensions, as -march takes them: rv32imc, rv32ec, or either with further extensions such as _zba")
 if(FCS_RISCV_ARCH MATCHES "^rv32e")
   set(fcs_riscv_abi ilp32e)
 else()
   set(fcs_riscv_abi ilp32)
 endif()
 set(fcs_riscv_flags "--specs=picolibc.specs -march=${FCS_RISCV_ARCH} -mabi=${fcs_riscv_abi}")
+# picolibc and libgcc come for the base sets alone: a build with further extensions links
+# the base set's, whose code runs on any core that has the extensions too.
+string(REGEX REPLACE "_.*" "" fcs_riscv_library_arch "${FCS_RISCV_ARCH}")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-march=${fcs_riscv_library_arch}")
 set(CMAKE_C_FLAGS_INIT "${fcs_riscv_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${fcs_riscv_flags} -fno-exceptions -fno-rtti")
 set(FCS_BOARD riscv_virt)
-# The UART on QEMU's standard output; one instruction a virtual nanosecond.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-riscv32 -M virt -bios none
+# The UART on QEMU's standard output; one instruction a virtual nanosecond. QEMU's core
+# takes Zba only when asked.
+set(fcs_riscv_cpu rv32)
+if(FCS_RISCV_ARCH MATCHES "_zba")
+  set(fcs_riscv_cpu rv32,zba=true)
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-riscv32 -M virt -cpu ${fcs_riscv_cpu} -bios none
     -icount shift=0,align=off,sleep=off -display none -monitor none -serial stdio -kernel)

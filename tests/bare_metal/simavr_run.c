@@ -1,7 +1,9 @@
 /* simavr_run: runs an AVR image in simavr as the bare-metal tests run theirs on QEMU: what it
  * writes to GPIOR0 or sends on USART0 goes to standard output, the byte it writes to GPIOR1
  * is its exit status, and it stops there, or when it sleeps with interrupts off, or after a
- * cycle limit: an Arduino sketch, which loops for ever, is given one and ends with status 0. */
+ * cycle limit: an Arduino sketch, which loops for ever, is given one and ends with status 0.
+ * A write to GPIOR2 latches the count of cycles run so far, which the next four reads of
+ * GPIOR2 give, low byte first: the benchmark image counts cycles by it. */
 /* SPDX-License-Identifier: MIT */
 #include <fcntl.h>
 #include <stdio.h>
@@ -15,11 +17,13 @@
 #include <simavr/sim_io.h>
 
 /* Data addresses of the general-purpose I/O registers on the ATmega328P and ATmega1284P. */
-enum { console_register = 0x3E, exit_register = 0x4A };
+enum { console_register = 0x3E, exit_register = 0x4A, cycle_register = 0x4B };
 /* About a minute of the simulator's time: a test that has not ended by then hangs. */
 static const avr_cycle_count_t cycle_limit = 20000000000ull;
 
 static int exit_status = -1;
+static avr_cycle_count_t latched_cycles;
+static unsigned latched_byte;
 
 static void console_write(avr_t *avr, avr_io_addr_t address, uint8_t value, void *unused) {
     (void)avr;
@@ -39,6 +43,23 @@ static void exit_write(avr_t *avr, avr_io_addr_t address, uint8_t value, void *u
     (void)unused;
     exit_status = value;
     avr->state = cpu_Done;
+}
+
+static void cycle_latch(avr_t *avr, avr_io_addr_t address, uint8_t value, void *unused) {
+    (void)address;
+    (void)value;
+    (void)unused;
+    latched_cycles = avr->cycle;
+    latched_byte = 0;
+}
+
+static uint8_t cycle_read(avr_t *avr, avr_io_addr_t address, void *unused) {
+    (void)avr;
+    (void)address;
+    (void)unused;
+    const unsigned byte = latched_byte;
+    latched_byte = (latched_byte + 1) % 4;
+    return (uint8_t)(latched_cycles >> (8 * byte));
 }
 
 /* simavr says on standard output what it loads, and standard output is the image's console:
@@ -91,6 +112,8 @@ int main(int argc, char **argv) {
     quiet_end(saved_again);
     avr_register_io_write(avr, console_register, console_write, NULL);
     avr_register_io_write(avr, exit_register, exit_write, NULL);
+    avr_register_io_write(avr, cycle_register, cycle_latch, NULL);
+    avr_register_io_read(avr, cycle_register, cycle_read, NULL);
     /* The UART's own line printing is turned off: its bytes go out as they are sent. */
     uint32_t flags = 0;
     avr_ioctl(avr, AVR_IOCTL_UART_GET_FLAGS('0'), &flags);

@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# Counts what fcs_compute and its peers cost a call on small cores, exactly, with the image
+# tests/bare_metal/fcs_bench_image.c: instructions on Cortex-M0+, M3 and M4 under GCC and
+# clang (QEMU's -icount and SysTick) and on RV32IMC, RV32EC and RV32IMC with Zba (QEMU's
+# -icount and minstret), cycles on an ATmega328P (simavr). Each target is built at -Os and
+# -O2. Prints the counts per byte and per call as a Markdown table per family, and fails if
+# fcs_compute breaks one of its limits ("textbook" is nibble_conventional, "byte table"
+# bytewise_256, each in the same build; the family's own compiler throughout):
+#   Cortex-M, GCC: -Os, from 64 bytes, at most the textbook loop; -O2 on M3 and M4, at most
+#     the textbook loop at every size and 1.05 times the byte table at 1518 and 4096 bytes.
+#   Cortex-M, clang: -Os, from 64 bytes, at most 1.01 times the textbook loop; -O2 on M3 and
+#     M4, at most the textbook loop at every size and 7.1 instructions a byte at 1518 and 4096.
+#   Cortex-M0+, -O2, both compilers: at most 11.5 instructions a byte at 1518 bytes.
+#   RISC-V (not Zba, which is reported only): -O2, at most the textbook loop at every size and
+#     13.5 instructions a byte at 1518; -Os, from 64 bytes, at most 1.01 times the textbook loop.
+#   AVR, tables in flash: at most the textbook loop at every size, and 100 cycles a byte at 1518.
+# Counts under -icount and in simavr repeat exactly. Cortex-M0+ code runs on QEMU's Cortex-M3
+# board, RV32E code on its RV32I core: each a superset with the same instructions.
+# Usage: bench/small_cores.sh [FAMILY...] [--work DIR], FAMILY cortex-m, riscv or avr (all
+#        three when none is named). Needs gcc-arm-none-eabi, libnewlib-arm-none-eabi, clang,
+#        qemu-system-arm, gcc-riscv64-unknown-elf, picolibc-riscv64-unknown-elf,
+#        qemu-system-misc, gcc-avr, avr-libc and libsimavr-dev.
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+families=()
+work=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --work) work=$2; shift 2 ;;
+    cortex-m | riscv | avr) families+=("$1"); shift ;;
+    *) echo "usage: bench/small_cores.sh [cortex-m|riscv|avr]... [--work DIR]" >&2; exit 2 ;;
+  esac
+done
+[ "${#families[@]}" -gt 0 ] || families=(cortex-m riscv avr)
+if [ -z "$work" ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+fi
+mkdir -p "$work"
+
+toolchains=$root/cmake/toolchains
+# Per family, one target a line: name, compiler, toolchain file, the cache setting for the core.
+targets_of() {
+  case $1 in
+    cortex-m)
+      for compiler in gcc clang; do
+        file=arm-none-eabi.cmake
+        [ "$compiler" = gcc ] || file=arm-none-eabi-clang.cmake
+        for core in cortex-m0plus cortex-m3 cortex-m4; do
+          echo "$core $compiler $file -DFCS_CORTEX_M_CPU=$core"
+        done
+      done ;;
+    riscv)
+      for arch in rv32imc rv32ec rv32imc_zba; do
+        echo "$arch gcc riscv32-unknown-elf.cmake -DFCS_RISCV_ARCH=$arch"
+      done ;;
+    avr) echo "atmega328p gcc avr.cmake -DFCS_AVR_MCU=atmega328p" ;;
+  esac
+}
+
+# Runs IMAGE of target NAME, built in BUILD, printing its console.
+run_image() {  # run_image NAME BUILD IMAGE
+  case $1 in
+    cortex-m4 | cortex-m0plus | cortex-m3)
+      local board=mps2-an385
+      [ "$1" != cortex-m4 ] || board=mps2-an386
+      qemu-system-arm -M "$board" -icount shift=0,align=off,sleep=off -display none \
+        -monitor none -serial none -chardev stdio,id=console \
+        -semihosting-config enable=on,target=native,chardev=console -kernel "$3" ;;
+    rv32*)
+      local cpu=rv32
+      [[ $1 != *_zba* ]] || cpu=rv32,zba=true
+      qemu-system-riscv32 -M virt -cpu "$cpu" -bios none -icount shift=0,align=off,sleep=off \
+        -display none -monitor none -serial stdio -kernel "$3" ;;
+    atmega*) "$2/tests/bare_metal/simavr_run" "$1" "$3" ;;
+  esac
+}
+
+for family in "${families[@]}"; do
+  rm -f "$work/$family.counts"
+  while read -r name compiler file setting; do
+    build=$work/$name-$compiler
+    cmake -S "$root" -B "$build" --toolchain "$toolchains/$file" "$setting" -DFCS_BUILD_TESTS=ON \
+      >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+    cmake --build "$build" --parallel --target fcs_bench_image_Os fcs_bench_image_O2 \
+      >"$build.build.log" 2>&1 || { cat "$build.build.log"; exit 1; }
+    for level in Os O2; do
+      out=$work/$name-$compiler-$level.out
+      run_image "$name" "$build" "$build/tests/bare_metal/fcs_bench_image_$level" </dev/null >"$out" ||
+        { cat "$out"; echo "small_cores.sh: the image for $name $compiler -$level failed" >&2; exit 1; }
+      grep -q "fcs_bench_image: done" "$out" ||
+        { cat "$out"; echo "small_cores.sh: the image for $name $compiler -$level did not finish" >&2; exit 1; }
+      # One line per routine and size: target, compiler, level, routine, bytes, cost per call.
+      awk -v name="$name" -v compiler="$compiler" -v level="-$level" 'NF == 4 && $1 !~ /^calibration/ {
+        printf "%s %s %s %s %s %.2f\n", name, compiler, level, $1, $2, $4 / $3 }' "$out" \
+        >>"$work/$family.counts"
+    done
+  done < <(targets_of "$family")
+
+  unit=$(sed -n 's/^counting //p' "$work"/*-Os.out | head -1)
+  awk -v unit="$unit" '
+    BEGIN { routines = split("fcs_compute nibble_conventional bytewise_256 bitwise", routine, " ") }
+    { per_call[$1, $2, $3, $4, $5] = $6; sizes[$5] = 1
+      if (!(($1, $2, $3) in seen)) { seen[$1, $2, $3] = 1; target[++targets] = $1 " " $2 " " $3 } }
+    END {
+      columns = 0
+      for (s in sizes) size[++columns] = s + 0
+      for (i = 1; i <= columns; i++) for (j = i + 1; j <= columns; j++)
+        if (size[j] < size[i]) { t = size[i]; size[i] = size[j]; size[j] = t }
+      printf "| core, compiler, level | routine |"
+      for (c = 1; c <= columns; c++) printf " %s B |", size[c]
+      printf "\n|---|---|"
+      for (c = 1; c <= columns; c++) printf "---:|"
+      printf "\n"
+      for (t = 1; t <= targets; t++) {
+        split(target[t], part, " ")
+        for (r = 1; r <= routines; r++) {
+          printf "| %s %s %s | `%s` |", part[1], part[2], part[3], routine[r]
+          for (c = 1; c <= columns; c++) {
+            calls = per_call[part[1], part[2], part[3], routine[r], size[c]]
+            printf " %.2f (%.0f) |", calls / size[c], calls
+          }
+          printf "\n"
+        }
+      }
+      print ""
+      print unit " per byte, and per call in brackets."
+      print ""
+    }' "$work/$family.counts"
+done
+
+# The limits, from the counts per call (the same size on both sides of each comparison).
+for family in "${families[@]}"; do cat "$work/$family.counts"; done | awk '
+  { per_call[$1, $2, $3, $4, $5] = $6; sizes[$5] = 1; targets[$1 " " $2 " " $3] = 1 }
+  function fail(target, bytes, what) {
+    printf "small_cores.sh: %s at %s bytes: fcs_compute %s\n", target, bytes, what > "/dev/stderr"
+    failed = 1
+  }
+  # At most FACTOR times PEER, per call.
+  function against(core, compiler, level, bytes, peer, factor,    ours, theirs) {
+    ours = per_call[core, compiler, level, "fcs_compute", bytes]
+    theirs = per_call[core, compiler, level, peer, bytes]
+    if (ours > factor * theirs)
+      fail(core " " compiler " " level, bytes, sprintf("%.2f per call, over %s times %s %.2f", ours, factor, peer, theirs))
+  }
+  # At most LIMIT a byte.
+  function per_byte(core, compiler, level, bytes, limit,    ours) {
+    ours = per_call[core, compiler, level, "fcs_compute", bytes] / bytes
+    if (ours > limit) fail(core " " compiler " " level, bytes, sprintf("%.2f a byte, over %s", ours, limit))
+  }
+  END {
+    for (target in targets) {
+      split(target, part, " ")
+      core = part[1]; compiler = part[2]; level = part[3]
+      cortex = core ~ /^cortex-m/; big = cortex && core != "cortex-m0plus"
+      for (bytes in sizes) {
+        b = bytes + 0
+        if (cortex && compiler == "gcc") {
+          if (level == "-Os" && b >= 64) against(core, compiler, level, bytes, "nibble_conventional", 1)
+          if (level == "-O2" && big) against(core, compiler, level, bytes, "nibble_conventional", 1)
+          if (level == "-O2" && big && b >= 1518) against(core, compiler, level, bytes, "bytewise_256", 1.05)
+        }
+        if (cortex && compiler == "clang") {
+          if (level == "-Os" && b >= 64) against(core, compiler, level, bytes, "nibble_conventional", 1.01)
+          if (level == "-O2" && big) against(core, compiler, level, bytes, "nibble_conventional", 1)
+          if (level == "-O2" && big && b >= 1518) per_byte(core, compiler, level, bytes, 7.1)
+        }
+        if (core == "cortex-m0plus" && level == "-O2" && b == 1518) per_byte(core, compiler, level, bytes, 11.5)
+        if (core ~ /^rv32/ && core !~ /_zba/) {
+          if (level == "-O2") against(core, compiler, level, bytes, "nibble_conventional", 1)
+          if (level == "-O2" && b == 1518) per_byte(core, compiler, level, bytes, 13.5)
+          if (level == "-Os" && b >= 64) against(core, compiler, level, bytes, "nibble_conventional", 1.01)
+        }
+        if (core ~ /^atmega/) {
+          against(core, compiler, level, bytes, "nibble_conventional", 1)
+          if (b == 1518) per_byte(core, compiler, level, bytes, 100)
+        }
+      }
+    }
+    exit failed
+  }'

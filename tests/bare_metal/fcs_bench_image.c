@@ -1,0 +1,180 @@
+/* fcs_bench_image: what fcs_compute and its peers cost a call on a small core, counted exactly. */
+/* SPDX-License-Identifier: MIT */
+/* Each count is the difference between two calls and one, which cancels the cost of the
+ * count and of the call loop; where the board counts in coarse ticks (SysTick, 40
+ * instructions), between 2R and R calls, for R enough to make it exact to well under an
+ * instruction a call. Code of known cost checks the count in the same run: if it does not
+ * come out as it must, the image fails rather than print counts that mislead. Every
+ * routine's result is checked against the bit-by-bit definition before it is counted.
+ * Prints one line per routine and size: name, bytes, calls R, and what R calls took. */
+#include <stddef.h>
+#include <stdint.h>
+
+#include "bare_metal.h"
+#include "counter.h"
+#include "crc32_peers.h"
+#include "fcs_crc.h"
+
+typedef uint32_t (*routine)(const uint8_t *bytes, size_t count);
+
+/* Each routine out of line, called the same way, so that they pay the same for the call. */
+__attribute__((noinline)) static uint32_t run_fcs_compute(const uint8_t *bytes, size_t count) {
+    return fcs_compute(bytes, count);
+}
+__attribute__((noinline)) static uint32_t run_nibble(const uint8_t *bytes, size_t count) {
+    return crc32_nibble_conventional(bytes, count);
+}
+__attribute__((noinline)) static uint32_t run_bytewise(const uint8_t *bytes, size_t count) {
+    return crc32_bytewise_256(bytes, count);
+}
+__attribute__((noinline)) static uint32_t run_bitwise(const uint8_t *bytes, size_t count) {
+    return crc32_bitwise(bytes, count);
+}
+
+static const struct {
+    const char *name;
+    routine run;
+} routines[] = {
+    {"fcs_compute", run_fcs_compute},
+    {"nibble_conventional", run_nibble},
+    {"bytewise_256", run_bytewise},
+    {"bitwise", run_bitwise},
+};
+enum { routine_count = sizeof routines / sizeof routines[0] };
+
+/* An ATmega328P has 2 KiB of SRAM: the longest untagged frame is the most it holds. */
+#if defined(__AVR__)
+static const uint16_t sizes[] = {18, 64, 256, 1518};
+#define DATA_BYTES 1518
+#else
+static const uint16_t sizes[] = {18, 64, 256, 1518, 4096};
+#define DATA_BYTES 4096
+#endif
+enum { size_count = sizeof sizes / sizeof sizes[0] };
+
+/* Word-aligned, as a frame buffer is. */
+static uint8_t data[DATA_BYTES] __attribute__((aligned(4)));
+
+static uint32_t elapsed(uint32_t start, uint32_t end) {
+    return ((end - start) & counter_tick_mask) * counter_tick_size;
+}
+
+/* What `calls` calls of run(bytes, count) take beyond the count's own cost. */
+static uint32_t cost_of_calls(routine run, const uint8_t *bytes, size_t count, uint32_t calls) {
+    uint32_t taken[2];
+    for (uint32_t pass = 0; pass < 2; ++pass) {
+        const uint32_t repetitions = calls * (pass + 1);
+        const uint32_t start = counter_ticks();
+        for (uint32_t call = 0; call < repetitions; ++call) {
+            const uint32_t fcs = run(bytes, count);
+            __asm__ volatile("" : : "r"(fcs) : "memory");
+        }
+        taken[pass] = elapsed(start, counter_ticks());
+    }
+    return taken[1] - taken[0];
+}
+
+static uint32_t calls_for(size_t count) {
+    return counter_tick_size == 1 ? 1 : (uint32_t)(40 * (1 + 4096 / count));
+}
+
+static void print_line(const char *what, uint32_t first, uint32_t second, uint32_t third) {
+    const uint32_t numbers[3] = {first, second, third};
+    console_write(what);
+    for (int index = 0; index < 3; ++index) {
+        console_write(" ");
+        console_write_decimal(numbers[index]);
+    }
+    console_write("\n");
+}
+
+/* The same cost measured as the routines are, for code of known cost. */
+static uint32_t cost_of_loop(uint32_t rounds, uint32_t calls) {
+    uint32_t taken[2];
+    for (uint32_t pass = 0; pass < 2; ++pass) {
+        const uint32_t start = counter_ticks();
+        for (uint32_t call = 0; call < calls * (pass + 1); ++call) {
+            if (rounds == 0) {
+                counter_block();
+            } else {
+                counter_loop(rounds);
+            }
+        }
+        taken[pass] = elapsed(start, counter_ticks());
+    }
+    return taken[1] - taken[0];
+}
+
+/* The loop must grow by exactly its round's cost a round, and the block cost 1000 units and a
+ * call, at any number of calls, or the count is not what the figures assume. A call and the
+ * loop around it cost up to call_overhead units: AVR's 32-bit loop counter takes most. */
+enum { call_overhead = 50 };
+static bool calibration_holds(void) {
+    const uint32_t calls = calls_for(4096);
+    static const uint16_t rounds_tried[] = {100, 1000, 10000};
+    bool holds = true;
+    uint32_t previous_rounds = 0;
+    uint32_t previous_cost = 0;
+    for (int index = 0; index < 3; ++index) {
+        const uint32_t rounds = rounds_tried[index];
+        const uint32_t total = cost_of_loop(rounds, calls);
+        print_line("calibration loop", rounds, calls, total);
+        const uint32_t per_call = (total + calls / 2) / calls;
+        holds = holds && per_call >= counter_loop_round * rounds &&
+                per_call <= counter_loop_round * rounds + call_overhead;
+        if (previous_rounds != 0) {
+            const uint32_t growth = per_call - previous_cost;
+            const uint32_t expected = counter_loop_round * (rounds - previous_rounds);
+            holds = holds && growth + 1 >= expected && growth <= expected + 1;
+        }
+        previous_rounds = rounds;
+        previous_cost = per_call;
+    }
+    const uint32_t total = cost_of_loop(0, calls);
+    print_line("calibration block", 1000, calls, total);
+    const uint32_t per_call = (total + calls / 2) / calls;
+    return holds && per_call >= 1000 && per_call <= 1000 + call_overhead;
+}
+
+int image_main(void) {
+    uint32_t state = 0x54AC9BBDu;
+    for (size_t index = 0; index < DATA_BYTES; ++index) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        data[index] = (uint8_t)state;
+    }
+    counter_start();
+    console_write("counting ");
+    console_write(counter_unit);
+    console_write("\n");
+    if (!calibration_holds()) {
+        console_write("fcs_bench_image: calibration FAILED\n");
+        return 1;
+    }
+    static const char digits[] = "123456789";
+    bool agree = crc32_bitwise((const uint8_t *)digits, 9) == 0xCBF43926u;
+    for (int size = 0; size < size_count; ++size) {
+        const uint32_t expected = crc32_bitwise(data, sizes[size]);
+        for (int index = 0; index < routine_count; ++index) {
+            if (routines[index].run(data, sizes[size]) != expected) {
+                console_write(routines[index].name);
+                console_write(": wrong FCS\n");
+                agree = false;
+            }
+        }
+    }
+    if (!agree) {
+        return 1;
+    }
+    for (int size = 0; size < size_count; ++size) {
+        const uint32_t calls = calls_for(sizes[size]);
+        for (int index = 0; index < routine_count; ++index) {
+            const uint32_t total = cost_of_calls(routines[index].run, data, sizes[size], calls);
+            console_write(routines[index].name);
+            print_line("", sizes[size], calls, total);
+        }
+    }
+    console_write("fcs_bench_image: done\n");
+    return 0;
+}
