@@ -19,9 +19,9 @@ sections=(-ffunction-sections -fdata-sections)
 # README row name, C compiler, C++ compiler, target flags, the C++ level of the README's
 # command, board, how to run.
 targets=(
-  "Cortex-M0+|arm-none-eabi-gcc|arm-none-eabi-g++|-mcpu=cortex-m0plus -mthumb|-std=c++20|mps2|qemu-system-arm -M mps2-an385"
-  "Cortex-M3|arm-none-eabi-gcc|arm-none-eabi-g++|-mcpu=cortex-m3 -mthumb|-std=c++20|mps2|qemu-system-arm -M mps2-an385"
-  "Cortex-M4|arm-none-eabi-gcc|arm-none-eabi-g++|-mcpu=cortex-m4 -mthumb|-std=c++20|mps2|qemu-system-arm -M mps2-an386"
+  "Cortex-M0+ GCC|arm-none-eabi-gcc|arm-none-eabi-g++|-mcpu=cortex-m0plus -mthumb|-std=c++20|mps2|qemu-system-arm -M mps2-an385"
+  "Cortex-M3 GCC|arm-none-eabi-gcc|arm-none-eabi-g++|-mcpu=cortex-m3 -mthumb|-std=c++20|mps2|qemu-system-arm -M mps2-an385"
+  "Cortex-M4 GCC|arm-none-eabi-gcc|arm-none-eabi-g++|-mcpu=cortex-m4 -mthumb|-std=c++20|mps2|qemu-system-arm -M mps2-an386"
   "AVR ATmega328P|avr-gcc|avr-g++|-mmcu=atmega328p|-std=gnu++11|avr|avr"
   "RISC-V RV32IMC|riscv64-unknown-elf-gcc|riscv64-unknown-elf-g++|--specs=picolibc.specs -march=rv32imc -mabi=ilp32|-std=c++11|riscv_virt|qemu-system-riscv32 -M virt -bios none"
   "RISC-V RV32EC|riscv64-unknown-elf-gcc|riscv64-unknown-elf-g++|--specs=picolibc.specs -march=rv32ec -mabi=ilp32e|-std=c++11|riscv_virt|qemu-system-riscv32 -M virt -bios none"

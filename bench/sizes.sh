@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Prints what the CRC module costs in bytes of code and of table, function by function, at -Os
-# and -O2 on each target, beside the textbook nibble loop and the 256-entry byte-table CRC-32,
-# as a Markdown table. Fails
-# if fcs_nibble_table is not 64 bytes, or if computing an FCS costs more code and table than
-# 192 bytes on a Cortex-M0+ at -Os or 320 bytes on a Cortex-M3 or M4 at -O2.
-# Usage: bench/sizes.sh   (needs Debian's g++, g++-arm-linux-gnueabihf, g++-s390x-linux-gnu
-#                          and gcc-arm-none-eabi with libstdc++-arm-none-eabi-newlib)
+# Prints what the CRC module costs in bytes of code and table on each target and compiler, at
+# -Os and -O2, beside the textbook nibble loop and the 256-entry byte-table CRC-32, as a
+# Markdown table: one row per target and level, each function compiled into a section of its
+# own. Fails if fcs_nibble_table is not 64 bytes, or if computing an FCS (fcs_compute,
+# fcs_update, what they reach and the table) costs more than its budget:
+#   Cortex-M0+ -Os 192 (GCC and clang); Cortex-M3 and M4 -O2 320 under GCC, 400 under clang;
+#   RISC-V (RV32IMC, RV32EC, with Zba) -Os 192, -O2 400; AVR ATmega328P -Os 320, -O2 400.
+# Usage: bench/sizes.sh   (needs Debian's g++, g++-arm-linux-gnueabihf, g++-s390x-linux-gnu,
+#                          gcc-arm-none-eabi with libnewlib-arm-none-eabi, clang,
+#                          gcc-riscv64-unknown-elf with picolibc, gcc-avr with avr-libc)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 
@@ -13,107 +16,79 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# name, tool prefix, target flags
+newlib=(-isystem /usr/include/newlib)
+# name|C++ compiler|C compiler|binutils prefix|C++ level|target flags|the linker's own flags
 targets=(
-  "cortex-m0plus arm-none-eabi- -mcpu=cortex-m0plus -mthumb"
-  "cortex-m3 arm-none-eabi- -mcpu=cortex-m3 -mthumb"
-  "cortex-m4 arm-none-eabi- -mcpu=cortex-m4 -mthumb"
-  "arm-linux-gnueabihf arm-linux-gnueabihf-"
-  "s390x s390x-linux-gnu-"
-  "x86-64 -"
+  "Cortex-M0+ GCC|arm-none-eabi-g++|arm-none-eabi-gcc|arm-none-eabi-|-std=c++20|-mcpu=cortex-m0plus -mthumb"
+  "Cortex-M3 GCC|arm-none-eabi-g++|arm-none-eabi-gcc|arm-none-eabi-|-std=c++20|-mcpu=cortex-m3 -mthumb"
+  "Cortex-M4 GCC|arm-none-eabi-g++|arm-none-eabi-gcc|arm-none-eabi-|-std=c++20|-mcpu=cortex-m4 -mthumb"
+  "Cortex-M0+ clang|clang++|clang|arm-none-eabi-|-std=c++20|--target=thumbv6m-none-eabi -mcpu=cortex-m0plus -mthumb -mfloat-abi=soft ${newlib[*]}"
+  "Cortex-M3 clang|clang++|clang|arm-none-eabi-|-std=c++20|--target=thumbv7m-none-eabi -mcpu=cortex-m3 -mthumb -mfloat-abi=soft ${newlib[*]}"
+  "Cortex-M4 clang|clang++|clang|arm-none-eabi-|-std=c++20|--target=thumbv7em-none-eabi -mcpu=cortex-m4 -mthumb -mfloat-abi=soft ${newlib[*]}"
+  "RISC-V RV32IMC|riscv64-unknown-elf-g++|riscv64-unknown-elf-gcc|riscv64-unknown-elf-|-std=c++11|--specs=picolibc.specs -march=rv32imc -mabi=ilp32|-m elf32lriscv"
+  "RISC-V RV32EC|riscv64-unknown-elf-g++|riscv64-unknown-elf-gcc|riscv64-unknown-elf-|-std=c++11|--specs=picolibc.specs -march=rv32ec -mabi=ilp32e|-m elf32lriscv"
+  "RISC-V RV32IMC with Zba|riscv64-unknown-elf-g++|riscv64-unknown-elf-gcc|riscv64-unknown-elf-|-std=c++11|--specs=picolibc.specs -march=rv32imc_zba -mabi=ilp32|-m elf32lriscv"
+  "AVR ATmega328P|avr-g++|avr-gcc|avr-|-std=gnu++11|-mmcu=atmega328p"
+  "32-bit ARM Linux|arm-linux-gnueabihf-g++|arm-linux-gnueabihf-gcc|arm-linux-gnueabihf-|-std=c++20|"
+  "s390x Linux|s390x-linux-gnu-g++|s390x-linux-gnu-gcc|s390x-linux-gnu-|-std=c++20|"
+  "x86-64 Linux|g++|gcc||-std=c++20|"
 )
-common=(-std=c++20 -fno-exceptions -fno-rtti -ffunction-sections -fdata-sections
-        -I"$root/src" -I"$root/bench")
+sections=(-ffunction-sections -fdata-sections)
 
-# Sizes of the defined functions and data of an object, one "COLUMN NAME BYTES" line each.
-sizes() {  # sizes NM COLUMN OBJECT
-  "$1" -S -C --defined-only "$3" | sed 's/(anonymous namespace):://; s/peers:://; s/unsigned int //; s/<[^ ]*//' |
-    awk -v column="$2" 'NF >= 4 { name = $4; sub(/\(.*/, "", name); print column, name, $2 }' |
-    while read -r column name hex; do echo "$column $name $((16#$hex))"; done
+# The bytes of every defined function and datum of OBJECT, summed, or those matching PATTERN.
+bytes_of() {  # bytes_of NM OBJECT [PATTERN]
+  "$1" -S --defined-only "$2" | awk -v pattern="${3:-.}" 'NF == 4 && $4 ~ pattern { print $2 }' |
+    { total=0; while read -r hex; do total=$((total + 16#$hex)); done; echo "$total"; }
 }
 
-columns=()
+printf '| target, level | `fcs_update` | **computing an FCS** | the whole module | textbook nibble loop | 1 KiB byte table |\n'
+printf '|---|---:|---:|---:|---:|---:|\n'
+: >"$work/costs"
 for target in "${targets[@]}"; do
-  read -r name prefix flags <<<"$target"
-  prefix=${prefix%-}
-  prefix=${prefix:+$prefix-}
-  read -ra target_flags <<<"${flags:-}"
-  for level in -Os -O2; do
-    column="$name $level"
-    columns+=("$column")
-    object=$work/${name}${level}
-    "${prefix}g++" "${common[@]}" "${target_flags[@]}" "$level" -c "$root/src/fcs_crc.cpp" -o "$object.o"
-    "${prefix}g++" "${common[@]}" "${target_flags[@]}" "$level" -c "$root/bench/peer_crcs.cpp" \
-      -o "$object.peer.o"
+  IFS='|' read -r name cxx cc prefix level flags ld_flags <<<"$target"
+  read -ra target_flags <<<"$flags"
+  read -ra linker_flags <<<"${ld_flags:-}"
+  for optimisation in -Os -O2; do
+    object=$work/object
+    "$cxx" "${target_flags[@]}" "$level" "$optimisation" -fno-exceptions -fno-rtti "${sections[@]}" \
+      -I"$root/src" -c "$root/src/fcs_crc.cpp" -o "$object.o"
+    "$cc" "${target_flags[@]}" -std=c99 "$optimisation" "${sections[@]}" -I"$root/bench" \
+      -c "$root/bench/peer_crcs.c" -o "$object.peer.o"
     # What a build that computes FCS values links: the entry points, what they reach, and
     # the table; the linker drops fcs_combine and what only it uses.
-    mapfile -t entries < <("${prefix}nm" --defined-only "$object.o" |
-      awk '$3 ~ /fcs_(compute|update)/ { print "-u"; print $3 }')
-    "${prefix}ld" -r --gc-sections "${entries[@]}" "$object.o" -o "$object.kept.o"
-    sizes "${prefix}nm" "${column// /_}" "$object.o" >>"$work/module"
-    sizes "${prefix}nm" "${column// /_}" "$object.kept.o" >>"$work/kept"
-    sizes "${prefix}nm" "${column// /_}" "$object.peer.o" >>"$work/peer"
+    "${prefix}ld" "${linker_flags[@]}" -r --gc-sections -u fcs_compute -u fcs_update "$object.o" -o "$object.kept.o"
+    table=$(bytes_of "${prefix}nm" "$object.o" '^fcs_nibble_table$')
+    if [ "$table" != 64 ]; then
+      echo "sizes.sh: fcs_nibble_table is $table bytes for $name $optimisation, not 64" >&2
+      echo "table" >>"$work/costs"
+    fi
+    update=$(bytes_of "${prefix}nm" "$object.o" '^fcs_update$')
+    kept=$(bytes_of "${prefix}nm" "$object.kept.o")
+    module=$(bytes_of "${prefix}nm" "$object.o")
+    nibble=$(bytes_of "${prefix}nm" "$object.peer.o" 'nibble')
+    bytewise=$(bytes_of "${prefix}nm" "$object.peer.o" 'byte')
+    printf '| %s `%s` | %s | **%s** | %s | %s | %s |\n' "$name" "$optimisation" "$update" "$kept" \
+      "$module" "$nibble" "$bytewise"
+    echo "$name $optimisation $kept" >>"$work/costs"
   done
 done
+echo
+echo "Bytes of code and table; computing an FCS is fcs_compute, fcs_update, what they reach and the table."
 
-awk -v columns="$(printf '%s\n' "${columns[@]}" | tr ' ' _ | paste -sd ' ')" '
-  BEGIN {
-    # The entry points first, then what they reach, then the join and the table.
-    count = split("fcs_compute fcs_update fold_bytes fold_lanes multiply x_to_the_8_times fcs_combine fcs_combine_operator fcs_combine_apply", names, " ")
-    for (n = 1; n <= count; n++) seen[names[n]] = 1
-  }
-  FILENAME ~ /module$/ {
-    module[$1, $2] = $3; module_total[$1] += $3; present[$2] = 1
-    if (!seen[$2]++) names[++count] = $2
-  }
-  FILENAME ~ /kept$/ { kept_total[$1] += $3 }
-  FILENAME ~ /peer$/ {
-    if ($2 == "byte_table") bytewise_table[$1] = $3
-    else if ($2 == "nibble_table") nibble_table[$1] = $3
-    else if ($2 ~ /^bytewise/) bytewise_code[$1] += $3
-    else if ($2 ~ /^nibble/) nibble_code[$1] += $3
-  }
-  function row(label, values,    line, c) {
-    line = "| " label " |"
-    for (c = 1; c <= ncolumns; c++) line = line " " values[column[c]] " |"
-    print line
-  }
-  END {
-    ncolumns = split(columns, column, " ")
-    header = "| bytes |"; rule = "|---|"
-    for (c = 1; c <= ncolumns; c++) {
-      label = column[c]; gsub(/_/, " ", label); header = header " " label " |"; rule = rule "---:|"
-    }
-    print header; print rule
-    for (n = 1; n <= count; n++) {
-      if (!(names[n] in present)) continue
-      for (c = 1; c <= ncolumns; c++) cell[column[c]] = ((column[c], names[n]) in module) ? module[column[c], names[n]] : "-"
-      row("`" names[n] "`", cell)
-    }
-    row("**computing an FCS** (`fcs_compute`, `fcs_update`, what they reach, the table)", kept_total)
-    row("**the whole module**, `fcs_combine` included", module_total)
-    for (c = 1; c <= ncolumns; c++) {
-      nibble_total[column[c]] = nibble_code[column[c]] + nibble_table[column[c]]
-      bytewise_total[column[c]] = bytewise_code[column[c]] + bytewise_table[column[c]]
-    }
-    row("**`nibble_conventional` in all** (code and its 64-byte table)", nibble_total)
-    row("`bytewise_256` code", bytewise_code)
-    row("**`bytewise_256` in all** (code and its 1 KiB table)", bytewise_total)
-  }' "$work/module" "$work/kept" "$work/peer"
-
-failures=0
-while read -r column name bytes; do
-  if [ "$name" = fcs_nibble_table ] && [ "$bytes" != 64 ]; then
-    echo "sizes.sh: fcs_nibble_table is $bytes bytes for $column, not 64" >&2
-    failures=$((failures + 1))
-  fi
-done <"$work/module"
 # The budgets for computing an FCS, in bytes of code and table.
-for column_and_budget in cortex-m0plus_-Os:192 cortex-m3_-O2:320 cortex-m4_-O2:320; do
-  column=${column_and_budget%:*} budget=${column_and_budget#*:}
-  cost=$(awk -v column="$column" '$1 == column { total += $3 } END { print total + 0 }' "$work/kept")
-  if [ "$cost" -gt "$budget" ]; then
-    echo "sizes.sh: computing an FCS costs $cost bytes for ${column/_/ }, over $budget" >&2
+budgets=(
+  "Cortex-M0+ GCC -Os:192" "Cortex-M0+ clang -Os:192"
+  "Cortex-M3 GCC -O2:320" "Cortex-M4 GCC -O2:320" "Cortex-M3 clang -O2:400" "Cortex-M4 clang -O2:400"
+  "RISC-V RV32IMC -Os:192" "RISC-V RV32IMC -O2:400" "RISC-V RV32EC -Os:192" "RISC-V RV32EC -O2:400"
+  "RISC-V RV32IMC with Zba -Os:192" "RISC-V RV32IMC with Zba -O2:400"
+  "AVR ATmega328P -Os:320" "AVR ATmega328P -O2:400"
+)
+failures=$(grep -c '^table$' "$work/costs" || true)
+for entry in "${budgets[@]}"; do
+  column=${entry%:*} budget=${entry##*:}
+  cost=$(awk -v column="$column" '{ cost = $NF; $NF = ""; sub(/ $/, "") } $0 == column { print cost }' "$work/costs")
+  if [ -z "$cost" ] || [ "$cost" -gt "$budget" ]; then
+    echo "sizes.sh: computing an FCS costs ${cost:-nothing measured} bytes for $column, over $budget" >&2
     failures=$((failures + 1))
   fi
 done

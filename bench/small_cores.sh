@@ -14,6 +14,8 @@
 #   RISC-V (not Zba, which is reported only): -O2, at most the textbook loop at every size and
 #     13.5 instructions a byte at 1518; -Os, from 64 bytes, at most 1.01 times the textbook loop.
 #   AVR, tables in flash: at most the textbook loop at every size, and 100 cycles a byte at 1518.
+# It also fails unless each row of the compact tables (the cost a byte at 1518 bytes and the
+# bytes linked) stands in the README as printed.
 # Counts under -icount and in simavr repeat exactly. Cortex-M0+ code runs on QEMU's Cortex-M3
 # board, RV32E code on its RV32I core: each a superset with the same instructions.
 # Usage: bench/small_cores.sh [FAMILY...] [--work DIR], FAMILY cortex-m, riscv or avr (all
@@ -78,8 +80,41 @@ run_image() {  # run_image NAME BUILD IMAGE
   esac
 }
 
+# The bytes of code and table the image links for the module (its object's symbols), for
+# the textbook loop and for the byte table (their wrappers, functions and tables).
+bytes_linked() {  # bytes_linked NAME COMPILER LEVEL BUILD: prints NAME COMPILER LEVEL and the three
+  local image=$4/tests/bare_metal/fcs_bench_image_${3#-} nm=arm-none-eabi-nm
+  case $1 in rv32*) nm=riscv64-unknown-elf-nm ;; atmega*) nm=avr-nm ;; esac
+  local object
+  object=$(find "$4/tests/bare_metal/CMakeFiles/fcs_bench_image_${3#-}.dir" -name 'fcs_crc.cpp.o*' ! -name '*.d')
+  "$nm" --defined-only "$object" | awk '{ print $3 }' >"$work/module_symbols"
+  "$nm" -S --defined-only "$image" | awk -v name="$1" -v compiler="$2" -v level="$3" '
+    FILENAME != "-" { module[$1] = 1; next }
+    NF == 4 {
+      bytes = 0; for (i = 1; i <= length($2); ++i) bytes = bytes * 16 + index("0123456789abcdef", substr(tolower($2), i, 1)) - 1
+      if ($4 in module) ours += bytes
+      else if ($4 ~ /^(run_nibble|crc32_nibble_conventional|crc32_peer_nibble_table)$/) nibble += bytes
+      else if ($4 ~ /^(run_bytewise|crc32_bytewise_256|crc32_peer_byte_table)$/) bytewise += bytes
+    }
+    END { print name, compiler, level, ours, nibble, bytewise }' "$work/module_symbols" -
+}
+
+# The row a target takes in the compact tables, as the README names it.
+label() {  # label NAME COMPILER LEVEL
+  local core
+  case $1 in
+    cortex-m0plus) core="Cortex-M0+ ${2/gcc/GCC}" ;;
+    cortex-m*) core="Cortex-M${1#cortex-m} ${2/gcc/GCC}" ;;
+    rv32imc_zba) core="RISC-V RV32IMC with Zba" ;;
+    rv32*) core="RISC-V ${1^^}" ;;
+    atmega328p) core="AVR ATmega328P" ;;
+  esac
+  echo "$core \`$3\`"
+}
+
+rm -f "$work/readme_differs"
 for family in "${families[@]}"; do
-  rm -f "$work/$family.counts"
+  rm -f "$work/$family.counts" "$work/$family.bytes"
   while read -r name compiler file setting; do
     build=$work/$name-$compiler
     cmake -S "$root" -B "$build" --toolchain "$toolchains/$file" "$setting" -DFCS_BUILD_TESTS=ON \
@@ -92,6 +127,8 @@ for family in "${families[@]}"; do
         { cat "$out"; echo "small_cores.sh: the image for $name $compiler -$level failed" >&2; exit 1; }
       grep -q "fcs_bench_image: done" "$out" ||
         { cat "$out"; echo "small_cores.sh: the image for $name $compiler -$level did not finish" >&2; exit 1; }
+      bytes_linked "$name" "$compiler" "-$level" "$build" >>"$work/$family.bytes"
+      sed -n 's/^counting //p' "$out" >"$work/$family.unit"
       # One line per routine and size: target, compiler, level, routine, bytes, cost per call.
       awk -v name="$name" -v compiler="$compiler" -v level="-$level" 'NF == 4 && $1 !~ /^calibration/ {
         printf "%s %s %s %s %s %.2f\n", name, compiler, level, $1, $2, $4 / $3 }' "$out" \
@@ -99,7 +136,31 @@ for family in "${families[@]}"; do
     done
   done < <(targets_of "$family")
 
-  unit=$(sed -n 's/^counting //p' "$work"/*-Os.out | head -1)
+  unit=$(cat "$work/$family.unit")
+  case $family in
+    cortex-m) compilers=(arm-none-eabi-gcc clang) ;;
+    riscv) compilers=(riscv64-unknown-elf-gcc) ;;
+    avr) compilers=(avr-gcc) ;;
+  esac
+  for each in "${compilers[@]}"; do printf '%s: %s\n' "$each" "$("$each" --version | head -1)"; done
+  echo
+  # The compact table: the cost a byte over the longest untagged frame, and the bytes linked.
+  echo "| core, level | \`fcs_compute\` | textbook nibble loop | 1 KiB byte table | bytes: \`fcs_compute\` | nibble loop | byte table |"
+  echo "|---|---:|---:|---:|---:|---:|---:|"
+  while read -r name compiler level ours nibble bytewise; do
+    row=$(awk -v row="$(label "$name" "$compiler" "$level")" -v key="$name $compiler $level" \
+      -v ours="$ours" -v nibble="$nibble" -v bytewise="$bytewise" '
+      $1 " " $2 " " $3 == key && $5 == 1518 { rate[$4] = $6 / 1518 }
+      END { printf "| %s | %.2f | %.2f | %.2f | %s | %s | %s |\n", row, rate["fcs_compute"],
+        rate["nibble_conventional"], rate["bytewise_256"], ours, nibble, bytewise }' "$work/$family.counts")
+    echo "$row"
+    # The counts repeat exactly, so the README's row must be this one, word for word.
+    grep -Fxq -- "$row" "$root/README.md" || echo "$row" >>"$work/readme_differs"
+  done <"$work/$family.bytes"
+  echo
+  echo "$unit per byte over 1518 bytes, and bytes of code and table linked."
+  echo
+
   awk -v unit="$unit" '
     BEGIN { routines = split("fcs_compute nibble_conventional bytewise_256 bitwise", routine, " ") }
     { per_call[$1, $2, $3, $4, $5] = $6; sizes[$5] = 1
@@ -180,4 +241,10 @@ for family in "${families[@]}"; do cat "$work/$family.counts"; done | awk '
       }
     }
     exit failed
-  }'
+  }' || failed=1
+if [ -e "$work/readme_differs" ]; then
+  echo "small_cores.sh: the README's tables do not have these rows as printed:" >&2
+  cat "$work/readme_differs" >&2
+  failed=1
+fi
+exit "${failed:-0}"
