@@ -7,6 +7,10 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* C's own forms, in C++ too: plain arrays, indices into them, and a macro for how AVR reads. */
+/* NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays, modernize-avoid-c-arrays, cppcoreguidelines-macro-usage) */
+/* NOLINTBEGIN(cppcoreguidelines-pro-bounds-pointer-arithmetic) */
+
 /* On AVR the tables stay in flash, as fcs_nibble_table does there, and are read from it. */
 #if defined(__AVR__)
 #include <avr/pgmspace.h>
@@ -104,5 +108,8 @@ static inline uint32_t crc32_bytewise_256(const uint8_t *bytes, size_t count) {
     }
     return ~reg;
 }
+
+/* NOLINTEND(cppcoreguidelines-pro-bounds-pointer-arithmetic) */
+/* NOLINTEND(cppcoreguidelines-avoid-c-arrays, modernize-avoid-c-arrays, cppcoreguidelines-macro-usage) */
 
 #endif /* CRC32_PEERS_H */

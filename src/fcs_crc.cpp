@@ -183,7 +183,8 @@ FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t entry_for(uint32_t value) noexc
 FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t fused_nibble_steps(uint32_t value) noexcept {
     const uint8_t low_byte = static_cast<uint8_t>(value);
     const uint32_t first = FCS_CRC_TABLE_ENTRY(low_byte & 0xFu);
-    const uint8_t second_index = static_cast<uint8_t>((low_byte >> 4) ^ static_cast<uint8_t>(first));
+    const uint8_t second_index =
+        static_cast<uint8_t>((low_byte >> 4) ^ static_cast<uint8_t>(first));
 #if defined(FCS_CRC_SHIFT_RIGHT_4) && !FCS_CRC_PROOFS
     const uint32_t first_shifted = FCS_CRC_SHIFT_RIGHT_4(first);
 #else
