@@ -18,8 +18,9 @@
 # bytes linked) stands in the README as printed.
 # Counts under -icount and in simavr repeat exactly. Cortex-M0+ code runs on QEMU's Cortex-M3
 # board, RV32E code on its RV32I core: each a superset with the same instructions.
-# Usage: bench/small_cores.sh [FAMILY...] [--work DIR], FAMILY cortex-m, riscv or avr (all
-#        three when none is named). Needs gcc-arm-none-eabi, libnewlib-arm-none-eabi, clang,
+# Usage: bench/small_cores.sh [FAMILY...] [--work DIR] [--cmake SETTING]..., FAMILY cortex-m,
+#        riscv or avr (all three when none is named); each --cmake SETTING (for instance
+#        -DFCS_CRC_FUSED_BYTE_STEP=ON) goes to every build, which then is not the README's. Needs gcc-arm-none-eabi, libnewlib-arm-none-eabi, clang,
 #        qemu-system-arm, gcc-riscv64-unknown-elf, picolibc-riscv64-unknown-elf,
 #        qemu-system-misc, gcc-avr, avr-libc and libsimavr-dev.
 # SPDX-License-Identifier: MIT
@@ -28,11 +29,13 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 families=()
 work=
+settings=()
 while [ $# -gt 0 ]; do
   case $1 in
     --work) work=$2; shift 2 ;;
+    --cmake) settings+=("$2"); shift 2 ;;
     cortex-m | riscv | avr) families+=("$1"); shift ;;
-    *) echo "usage: bench/small_cores.sh [cortex-m|riscv|avr]... [--work DIR]" >&2; exit 2 ;;
+    *) echo "usage: bench/small_cores.sh [cortex-m|riscv|avr]... [--work DIR] [--cmake SETTING]..." >&2; exit 2 ;;
   esac
 done
 [ "${#families[@]}" -gt 0 ] || families=(cortex-m riscv avr)
@@ -118,6 +121,7 @@ for family in "${families[@]}"; do
   while read -r name compiler file setting; do
     build=$work/$name-$compiler
     cmake -S "$root" -B "$build" --toolchain "$toolchains/$file" "$setting" -DFCS_BUILD_TESTS=ON \
+      "${settings[@]}" \
       >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
     cmake --build "$build" --parallel --target fcs_bench_image_Os fcs_bench_image_O2 \
       >"$build.build.log" 2>&1 || { cat "$build.build.log"; exit 1; }
@@ -155,7 +159,7 @@ for family in "${families[@]}"; do
         rate["nibble_conventional"], rate["bytewise_256"], ours, nibble, bytewise }' "$work/$family.counts")
     echo "$row"
     # The counts repeat exactly, so the README's row must be this one, word for word.
-    grep -Fxq -- "$row" "$root/README.md" || echo "$row" >>"$work/readme_differs"
+    [ "${#settings[@]}" -gt 0 ] || grep -Fxq -- "$row" "$root/README.md" || echo "$row" >>"$work/readme_differs"
   done <"$work/$family.bytes"
   echo
   echo "$unit per byte over 1518 bytes, and bytes of code and table linked."
