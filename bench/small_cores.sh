@@ -65,24 +65,6 @@ targets_of() {
   esac
 }
 
-# Runs IMAGE of target NAME, built in BUILD, printing its console.
-run_image() {  # run_image NAME BUILD IMAGE
-  case $1 in
-    cortex-m4 | cortex-m0plus | cortex-m3)
-      local board=mps2-an385
-      [ "$1" != cortex-m4 ] || board=mps2-an386
-      qemu-system-arm -M "$board" -icount shift=0,align=off,sleep=off -display none \
-        -monitor none -serial none -chardev stdio,id=console \
-        -semihosting-config enable=on,target=native,chardev=console -kernel "$3" ;;
-    rv32*)
-      local cpu=rv32
-      [[ $1 != *_zba* ]] || cpu=rv32,zba=true
-      qemu-system-riscv32 -M virt -cpu "$cpu" -bios none -icount shift=0,align=off,sleep=off \
-        -display none -monitor none -serial stdio -kernel "$3" ;;
-    atmega*) "$2/tests/bare_metal/simavr_run" "$1" "$3" ;;
-  esac
-}
-
 # The bytes of code and table the image links for the module (its object's symbols), for
 # the textbook loop and for the byte table (their wrappers, functions and tables).
 bytes_linked() {  # bytes_linked NAME COMPILER LEVEL BUILD: prints NAME COMPILER LEVEL and the three
@@ -125,9 +107,10 @@ for family in "${families[@]}"; do
       >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
     cmake --build "$build" --parallel --target fcs_bench_image_Os fcs_bench_image_O2 \
       >"$build.build.log" 2>&1 || { cat "$build.build.log"; exit 1; }
+    mapfile -t emulator <"$build/tests/bare_metal/emulator"
     for level in Os O2; do
       out=$work/$name-$compiler-$level.out
-      run_image "$name" "$build" "$build/tests/bare_metal/fcs_bench_image_$level" </dev/null >"$out" ||
+      "${emulator[@]}" "$build/tests/bare_metal/fcs_bench_image_$level" </dev/null >"$out" ||
         { cat "$out"; echo "small_cores.sh: the image for $name $compiler -$level failed" >&2; exit 1; }
       grep -q "fcs_bench_image: done" "$out" ||
         { cat "$out"; echo "small_cores.sh: the image for $name $compiler -$level did not finish" >&2; exit 1; }

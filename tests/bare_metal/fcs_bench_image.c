@@ -88,21 +88,17 @@ static void print_line(const char *what, uint32_t first, uint32_t second, uint32
     console_write("\n");
 }
 
-/* The same cost measured as the routines are, for code of known cost. */
-static uint32_t cost_of_loop(uint32_t rounds, uint32_t calls) {
-    uint32_t taken[2];
-    for (uint32_t pass = 0; pass < 2; ++pass) {
-        const uint32_t start = counter_ticks();
-        for (uint32_t call = 0; call < calls * (pass + 1); ++call) {
-            if (rounds == 0) {
-                counter_block();
-            } else {
-                counter_loop(rounds);
-            }
-        }
-        taken[pass] = elapsed(start, counter_ticks());
-    }
-    return taken[1] - taken[0];
+/* Code of known cost, called and counted as the routines are; the loop takes `rounds` rounds. */
+__attribute__((noinline)) static uint32_t run_loop(const uint8_t *bytes, size_t rounds) {
+    (void)bytes;
+    counter_loop((uint32_t)rounds);
+    return 0;
+}
+__attribute__((noinline)) static uint32_t run_block(const uint8_t *bytes, size_t count) {
+    (void)bytes;
+    (void)count;
+    counter_block();
+    return 0;
 }
 
 /* The loop must grow by exactly its round's cost a round, and the block cost 1000 units and a
@@ -117,7 +113,7 @@ static bool calibration_holds(void) {
     uint32_t previous_cost = 0;
     for (int index = 0; index < 3; ++index) {
         const uint32_t rounds = rounds_tried[index];
-        const uint32_t total = cost_of_loop(rounds, calls);
+        const uint32_t total = cost_of_calls(run_loop, NULL, rounds_tried[index], calls);
         print_line("calibration loop", rounds, calls, total);
         const uint32_t per_call = (total + calls / 2) / calls;
         holds = holds && per_call >= counter_loop_round * rounds &&
@@ -130,7 +126,7 @@ static bool calibration_holds(void) {
         previous_rounds = rounds;
         previous_cost = per_call;
     }
-    const uint32_t total = cost_of_loop(0, calls);
+    const uint32_t total = cost_of_calls(run_block, NULL, 0, calls);
     print_line("calibration block", 1000, calls, total);
     const uint32_t per_call = (total + calls / 2) / calls;
     return holds && per_call >= 1000 && per_call <= 1000 + call_overhead;
