@@ -8,6 +8,9 @@
 #include "crc32_reference.hpp"
 #include "fcs_crc.hpp"
 #include "zlib_crc32.hpp"
+#if FCS_FUZZ_FORMS
+#include "fcs_crc_avx2.h"
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first byte also picks how far past the buffer's start the input begins, so that
@@ -21,6 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fcs != crc32_by_definition(input) || fcs != zlib_crc32(input)) {
         std::abort();
     }
+#if FCS_FUZZ_FORMS && FCS_CRC_USE_AVX2
+    // Both forms, whichever the dispatch took.
+    if (fcs_update_portable(0, input.data(), size) != fcs ||
+        (__builtin_cpu_supports("avx2") && fcs_update_avx2(0, input.data(), size) != fcs)) {
+        std::abort();
+    }
+#endif
 
     // The first two bytes pick where the input is cut, so the fuzzer explores splits too,
     // anywhere in inputs long enough for lanes.

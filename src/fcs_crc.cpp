@@ -9,6 +9,13 @@
 #endif
 
 #include "fcs_crc.h"
+// On x86-64 the build may add an AVX2 form, in a source of its own, chosen at run time.
+#if defined(FCS_CRC_SIMD) && FCS_CRC_SIMD != 0 && defined(__x86_64__)
+#include "fcs_crc_avx2.h"
+#endif
+#ifndef FCS_CRC_USE_AVX2
+#define FCS_CRC_USE_AVX2 0
+#endif
 
 // With no C++ library to lean on, the source has what C has: plain arrays, pointers walked
 // over them, and macros for what the target and the language level decide.
@@ -535,12 +542,39 @@ inline size_t bytes_to_word_boundary(const void* bytes) noexcept {
 
 }  // namespace
 
+#if FCS_CRC_USE_AVX2 && FCS_CRC_PROOFS
+constexpr bool avx2_powers_are_the_powers() noexcept {
+    for (unsigned level = 0; level < 7; ++level) {
+        if (fcs_avx2_powers[level] != x_to_the_8_times(uint64_t{16} << level)) {
+            return false;
+        }
+    }
+    return fcs_avx2_powers[7] == x_to_the_8_times(uint64_t{31} * 64);
+}
+static_assert(avx2_powers_are_the_powers(), "a power the AVX2 form joins with is mistyped");
+#endif
+
 // With the preset and complement folded into the table, the running value after any
 // prefix is that prefix's FCS, so a finished FCS is also a valid place to resume.
 // Kept out of line, so that fcs_compute calls it rather than carry a copy of the loop.
+#if FCS_CRC_USE_AVX2
+// The processor is asked on every call: the answer is the compiler run time's, read once
+// at start-up, and asking costs a load and a test, nothing measurable beside a call.
+FCS_CRC_NOINLINE uint32_t fcs_update(uint32_t value, const void* bytes, size_t count) noexcept {
+    if (count >= fcs_avx2_from && __builtin_cpu_supports("avx2")) {
+        return fcs_update_avx2(value, bytes, count);
+    }
+    return fold(value, static_cast<const uint8_t*>(bytes), count, bytes_to_word_boundary(bytes));
+}
+
+uint32_t fcs_update_portable(uint32_t value, const void* bytes, size_t count) noexcept {
+    return fold(value, static_cast<const uint8_t*>(bytes), count, bytes_to_word_boundary(bytes));
+}
+#else
 FCS_CRC_NOINLINE uint32_t fcs_update(uint32_t value, const void* bytes, size_t count) noexcept {
     return fold(value, static_cast<const uint8_t*>(bytes), count, bytes_to_word_boundary(bytes));
 }
+#endif
 
 uint32_t fcs_compute(const void* bytes, size_t count) noexcept {
     return fcs_update(0, bytes, count);

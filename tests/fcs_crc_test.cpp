@@ -22,6 +22,9 @@
 #if FCS_TEST_WITH_ZLIB
 #include "zlib_crc32.hpp"
 #endif
+#if FCS_TEST_FORMS
+#include "fcs_crc_avx2.h"
+#endif
 
 namespace {
 
@@ -379,6 +382,78 @@ TEST_F(FcsComputeAtTheEndOfMemory, ReadsNoByteBeyondItsInput) {
             << "length " << length;
     }
 }
+
+#if FCS_TEST_FORMS && FCS_CRC_USE_AVX2
+// The AVX2 form and the portable one, side by side, each called directly: the dispatch
+// runs one of them only, and only where the processor has AVX2.
+struct fcs_form {
+    const char* name;
+    std::uint32_t (*update)(std::uint32_t, const void*, std::size_t) noexcept;
+};
+const std::array<fcs_form, 2> fcs_forms{
+    {{"AVX2", fcs_update_avx2}, {"portable", fcs_update_portable}}};
+
+class FcsForms : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!__builtin_cpu_supports("avx2")) {
+            GTEST_SKIP() << "this processor has no AVX2";
+        }
+    }
+};
+
+// Every length up to a block and its head of 32 short lanes, from every start within a
+// cache line, resumed from a value that changes with both.
+TEST_F(FcsForms, EveryLengthFromEveryStartMatchesTheDefinition) {
+    std::mt19937 generator(2048u);
+    const bytes input = random_bytes(generator, 2048 + 64);
+    const std::span<const std::uint8_t> whole{input};
+    for (std::size_t length = 0; length <= 2048; ++length) {
+        for (std::size_t start = 0; start < 64; ++start) {
+            const std::span<const std::uint8_t> piece = whole.subspan(start, length);
+            const std::uint32_t resume = random_fcs(generator);
+            const std::uint32_t expected = fcs_detail::fold_by_definition(resume, piece);
+            for (const fcs_form& form : fcs_forms) {
+                ASSERT_EQ(form.update(resume, piece.data(), piece.size()), expected)
+                    << form.name << ", length " << length << ", start " << start;
+            }
+        }
+    }
+}
+
+// Many blocks, carried from one to the next, with heads of every kind before them.
+TEST_F(FcsForms, LongInputsAgreeWithZlib) {
+    std::mt19937 generator(65536u);
+    const bytes input = random_bytes(generator, (std::size_t{16} << 20) + 5);
+    const std::span<const std::uint8_t> whole{input};
+    for (const std::size_t length :
+         {std::size_t{4096}, std::size_t{4096 + 47}, std::size_t{4096 + 64},
+          std::size_t{65536 + 700}, std::size_t{65536 + 1500}, std::size_t{1} << 20,
+          whole.size()}) {
+        const std::span<const std::uint8_t> piece = whole.first(length);
+        const std::uint32_t resume = random_fcs(generator);
+        const std::uint32_t expected = fcs_detail::fold_by_definition(resume, piece);
+        for (const fcs_form& form : fcs_forms) {
+            EXPECT_EQ(form.update(resume, piece.data(), piece.size()), expected)
+                << form.name << ", length " << length;
+        }
+    }
+}
+
+TEST_F(FcsComputeAtTheEndOfMemory, NeitherFormReadsBeyondItsInput) {
+    if (!__builtin_cpu_supports("avx2")) {
+        GTEST_SKIP() << "this processor has no AVX2";
+    }
+    for (std::size_t length = 0; length <= span_; length += length < 2100 ? 1 : 61) {
+        const std::span<const std::uint8_t> input = ending_at_the_guard(length);
+        const std::uint32_t expected = crc32_by_definition(input);
+        for (const fcs_form& form : fcs_forms) {
+            ASSERT_EQ(form.update(0, input.data(), input.size()), expected)
+                << form.name << ", length " << length;
+        }
+    }
+}
+#endif
 
 // The splits of the longest input fall inside lanes, on their edges and in the bytes past
 // them, on both sides of the resume.

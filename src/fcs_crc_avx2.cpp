@@ -1,0 +1,433 @@
+// fcs_crc_avx2: fcs_update on x86-64 processors with AVX2, 32 lanes at once with the same table.
+// SPDX-License-Identifier: MIT
+//
+// The lanes. Each byte of a 256-bit register runs its own lane, a contiguous block of the
+// input, and one vpshufb looks up 16 bytes at once from a 16-byte plane. So the 32-bit
+// running values are held sliced by nibbles: register k (k = 0 to 3) holds nibble k of each
+// lane's value in bits 0-3 of the lane's byte and nibble k + 4 in bits 4-7, and plane k
+// holds the same two nibbles of every table entry. A step v' = (v >> 4) ^ S[index] then
+// renames registers 1 to 3 as 0 to 2, makes register 3 from nibble 4 (register 0 shifted
+// right by 4), and xors in the four planes looked up at the index: 4 shuffles, 2 ands, 1 shift
+// and 4 xors move 32 lanes by a nibble. The input is transposed 16 by 16 so that each register
+// of input holds the next byte of every lane.
+//
+// Why the linear register. The lanes run the conventional register r = ~v, whose step over a
+// zero byte from r = 0 stays 0: bytes of zeros before a block change nothing. So a block
+// shorter than 32 lanes of a fixed length is copied behind zeros, and every lane has the same
+// length, for which the powers below are constants. The register the block starts from is
+// xored into its first four bytes, as a preset is; a register carried from earlier blocks
+// starts lane 0 instead. The last register, complemented, is the FCS.
+//
+// The joins. From r, a lane over bytes B ends at r * x^(8|B|) + R(B), so 32 lanes of length
+// L join as the sum of lane i's register times x^(8L(31 - i)). A tree does it in 5 levels:
+// at level l every lane is multiplied by x^(8L * 2^l) and added into its neighbour 2^l lanes
+// on. Every lane is multiplied by the same power, so the multiplication runs in the sliced
+// registers: Horner's rule over the lane's nibbles from the highest powers (nibble 0) down,
+// each round a step over a zero nibble, with the table's planes, plus the power times the
+// nibble, looked up from planes of the power's 16 multiples. Those multiples are sums of the
+// power times x^0 to x^3, worked out in registers when the join starts.
+//
+// Blocks of 32 lanes of 64 bytes lie in 2 KiB: the lanes are adjacent lines, clear of each
+// other's cache sets, and the loop stores nothing that could alias what it loads. Across
+// blocks the lanes carry on: lane i's register is multiplied by x^(8 * 31 * 64), the bytes
+// between the end of its part of one block and the start of its part of the next.
+#if !defined(__cplusplus) || __cplusplus < 201103L
+#error \
+    "fcs_crc_avx2.cpp is C++11 or later: compile it with -std=c++11 (or gnu++11) or a later level"
+#endif
+
+#include "fcs_crc_avx2.h"
+
+#if FCS_CRC_USE_AVX2
+
+#include <immintrin.h>
+
+#include "fcs_crc.h"
+
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-pro-bounds-pointer-arithmetic)
+// NOLINTBEGIN(cppcoreguidelines-pro-bounds-array-to-pointer-decay, cppcoreguidelines-macro-usage)
+// NOLINTBEGIN(cppcoreguidelines-pro-bounds-constant-array-index, hicpp-signed-bitwise)
+// NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): the intrinsics take vector pointers
+
+#define FCS_AVX2_INLINE __attribute__((__target__("avx2"), __always_inline__)) inline
+// The join and each block's loop are compiled once, not into every caller: inlined at each,
+// they would cost tens of kilobytes of code.
+#define FCS_AVX2_ONCE __attribute__((__target__("avx2"), __noinline__))
+// Every loop over registers is unrolled, so that the registers stay registers: a loop left
+// rolled keeps them in memory, and its stores could alias the loads of the input.
+#if defined(__clang__)
+#define FCS_AVX2_UNROLLED _Pragma("unroll")
+#else
+#define FCS_AVX2_UNROLLED _Pragma("GCC unroll 16")
+#endif
+
+namespace {
+
+typedef __m256i vector;
+
+constexpr size_t lane_count = 32;
+constexpr size_t block_lane_length = 64;
+constexpr size_t block_length = lane_count * block_lane_length;
+
+uint32_t times_x(uint32_t poly) noexcept {
+    return (poly >> 1) ^ (0xEDB88320u & (0u - (poly & 1u)));
+}
+
+// Byte n of the plane, in both halves, holds nibbles k and k + 4 of entry n of the 16 words.
+template <int k>
+FCS_AVX2_INLINE vector plane_of(vector words_0_to_7, vector words_8_to_15) noexcept {
+    const vector low = _mm256_set1_epi32(0x0F);
+    const vector high = _mm256_set1_epi32(0xF0);
+    const vector first =
+        _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(words_0_to_7, 4 * k), low),
+                        _mm256_and_si256(_mm256_srli_epi32(words_0_to_7, 4 * k + 12), high));
+    const vector second =
+        _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(words_8_to_15, 4 * k), low),
+                        _mm256_and_si256(_mm256_srli_epi32(words_8_to_15, 4 * k + 12), high));
+    // Packing works within halves: 0-3 and 8-11 in the first, 4-7 and 12-15 in the second.
+    const vector halves = _mm256_permute4x64_epi64(_mm256_packus_epi32(first, second), 0xD8);
+    const vector bytes = _mm256_packus_epi16(halves, halves);
+    return _mm256_permute4x64_epi64(bytes, 0x88);
+}
+
+FCS_AVX2_INLINE void planes_of(vector words_0_to_7, vector words_8_to_15,
+                               vector planes[4]) noexcept {
+    planes[0] = plane_of<0>(words_0_to_7, words_8_to_15);
+    planes[1] = plane_of<1>(words_0_to_7, words_8_to_15);
+    planes[2] = plane_of<2>(words_0_to_7, words_8_to_15);
+    planes[3] = plane_of<3>(words_0_to_7, words_8_to_15);
+}
+
+// The conventional entries S[j] are the folded table's entries 15 - j with their top nibble
+// inverted: read from the table, not generated.
+FCS_AVX2_INLINE void table_planes(vector planes[4]) noexcept {
+    const vector reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const vector top = _mm256_set1_epi32(static_cast<int>(0xF0000000u));
+    const vector* const table = reinterpret_cast<const vector*>(fcs_nibble_table);
+    const vector entries_0_to_7 = _mm256_loadu_si256(table);
+    const vector entries_8_to_15 = _mm256_loadu_si256(table + 1);
+    planes_of(_mm256_xor_si256(_mm256_permutevar8x32_epi32(entries_8_to_15, reversed), top),
+              _mm256_xor_si256(_mm256_permutevar8x32_epi32(entries_0_to_7, reversed), top), planes);
+}
+
+// A value sliced: byte k holds its nibble k in bits 0-3 and nibble k + 4 in bits 4-7.
+inline uint32_t sliced(uint32_t value) noexcept {
+    uint32_t low = value & 0xFFFFu;
+    uint32_t high = value >> 16;
+    low = (low | low << 8) & 0x00FF00FFu;
+    high = (high | high << 8) & 0x00FF00FFu;
+    low = (low | low << 4) & 0x0F0F0F0Fu;
+    high = (high | high << 4) & 0x0F0F0F0Fu;
+    return low | high << 4;
+}
+
+// Multiple n of the power is what Horner's rule adds for a nibble n: bits 0 to 3 of the
+// nibble stand for x^3 down to x^0, so the multiple is the sum of those shares of the power.
+// Byte 4b + k of `slices` is slice k of the share for bit b; plane k gathers, for each n,
+// the slices k of the shares whose bits n has, and a shift brings the next slices down.
+// The power is hidden from the compiler, which would otherwise work the planes out while
+// compiling and store them: 64 bytes for every power, where the power itself takes 4.
+FCS_AVX2_INLINE void power_planes(uint32_t power, vector planes[4]) noexcept {
+    __asm__("" : "+r"(power));
+    const uint32_t times_x1 = times_x(power);
+    const uint32_t times_x2 = times_x(times_x1);
+    const uint32_t times_x3 = times_x(times_x2);
+    vector slices = _mm256_broadcastsi128_si256(
+        _mm_setr_epi32(static_cast<int>(sliced(times_x3)), static_cast<int>(sliced(times_x2)),
+                       static_cast<int>(sliced(times_x1)), static_cast<int>(sliced(power))));
+    const char none = static_cast<char>(0x80);  // vpshufb gives 0 for an index with bit 7 set
+    const vector with_bit_0 =
+        _mm256_setr_epi8(none, 0, none, 0, none, 0, none, 0, none, 0, none, 0, none, 0, none, 0,
+                         none, 0, none, 0, none, 0, none, 0, none, 0, none, 0, none, 0, none, 0);
+    const vector with_bit_1 =
+        _mm256_setr_epi8(none, none, 4, 4, none, none, 4, 4, none, none, 4, 4, none, none, 4, 4,
+                         none, none, 4, 4, none, none, 4, 4, none, none, 4, 4, none, none, 4, 4);
+    const vector with_bit_2 =
+        _mm256_setr_epi8(none, none, none, none, 8, 8, 8, 8, none, none, none, none, 8, 8, 8, 8,
+                         none, none, none, none, 8, 8, 8, 8, none, none, none, none, 8, 8, 8, 8);
+    const vector with_bit_3 = _mm256_setr_epi8(
+        none, none, none, none, none, none, none, none, 12, 12, 12, 12, 12, 12, 12, 12, none, none,
+        none, none, none, none, none, none, 12, 12, 12, 12, 12, 12, 12, 12);
+    FCS_AVX2_UNROLLED
+    for (int k = 0; k < 4; ++k) {
+        planes[k] = _mm256_xor_si256(_mm256_xor_si256(_mm256_shuffle_epi8(slices, with_bit_0),
+                                                      _mm256_shuffle_epi8(slices, with_bit_1)),
+                                     _mm256_xor_si256(_mm256_shuffle_epi8(slices, with_bit_2),
+                                                      _mm256_shuffle_epi8(slices, with_bit_3)));
+        slices = _mm256_srli_epi32(slices, 8);
+    }
+}
+
+FCS_AVX2_INLINE vector low_nibbles(vector bytes) noexcept {
+    return _mm256_and_si256(bytes, _mm256_set1_epi8(0x0F));
+}
+
+FCS_AVX2_INLINE vector high_nibbles(vector bytes) noexcept {
+    return low_nibbles(_mm256_srli_epi16(bytes, 4));
+}
+
+FCS_AVX2_INLINE vector look_up(vector plane, vector index) noexcept {
+    return _mm256_shuffle_epi8(plane, index);
+}
+
+// One step of every lane over the nibbles in bits 0-3 of `nibbles`, the rest ignored.
+FCS_AVX2_INLINE void nibble_step(vector value[4], vector nibbles, const vector table[4]) noexcept {
+    const vector index = low_nibbles(_mm256_xor_si256(value[0], nibbles));
+    const vector nibble_4 = high_nibbles(value[0]);
+    value[0] = _mm256_xor_si256(value[1], look_up(table[0], index));
+    value[1] = _mm256_xor_si256(value[2], look_up(table[1], index));
+    value[2] = _mm256_xor_si256(value[3], look_up(table[2], index));
+    value[3] = _mm256_xor_si256(nibble_4, look_up(table[3], index));
+}
+
+// Each lane takes its byte of `bytes`, low nibble first; the shift by 4 brings the high
+// nibble down, and the bits it brings in from the next byte are ignored.
+FCS_AVX2_INLINE void byte_step(vector value[4], vector bytes, const vector table[4]) noexcept {
+    nibble_step(value, bytes, table);
+    nibble_step(value, _mm256_srli_epi16(bytes, 4), table);
+}
+
+// One round of Horner's rule: times x^4, plus the power times the nibble.
+FCS_AVX2_INLINE void horner_round(vector product[4], vector nibble, const vector table[4],
+                                  const vector power[4]) noexcept {
+    const vector index = low_nibbles(product[0]);
+    const vector nibble_4 = high_nibbles(product[0]);
+    product[0] = _mm256_xor_si256(_mm256_xor_si256(product[1], look_up(power[0], nibble)),
+                                  look_up(table[0], index));
+    product[1] = _mm256_xor_si256(_mm256_xor_si256(product[2], look_up(power[1], nibble)),
+                                  look_up(table[1], index));
+    product[2] = _mm256_xor_si256(_mm256_xor_si256(product[3], look_up(power[2], nibble)),
+                                  look_up(table[2], index));
+    product[3] = _mm256_xor_si256(_mm256_xor_si256(nibble_4, look_up(power[3], nibble)),
+                                  look_up(table[3], index));
+}
+
+// Every lane's value times the power whose multiples are in `power`.
+FCS_AVX2_INLINE void multiply(const vector value[4], vector product[4], const vector table[4],
+                              const vector power[4]) noexcept {
+    const vector nibble_0 = low_nibbles(value[0]);
+    product[0] = look_up(power[0], nibble_0);
+    product[1] = look_up(power[1], nibble_0);
+    product[2] = look_up(power[2], nibble_0);
+    product[3] = look_up(power[3], nibble_0);
+    horner_round(product, low_nibbles(value[1]), table, power);
+    horner_round(product, low_nibbles(value[2]), table, power);
+    horner_round(product, low_nibbles(value[3]), table, power);
+    horner_round(product, high_nibbles(value[0]), table, power);
+    horner_round(product, high_nibbles(value[1]), table, power);
+    horner_round(product, high_nibbles(value[2]), table, power);
+    horner_round(product, high_nibbles(value[3]), table, power);
+}
+
+// Lane i's register, sliced, in byte 0 of every register; the other lanes start at 0.
+FCS_AVX2_INLINE void start_lane_0(uint32_t reg, vector value[4]) noexcept {
+    FCS_AVX2_UNROLLED
+    for (int k = 0; k < 4; ++k) {
+        const uint32_t byte = ((reg >> (4 * k)) & 0xFu) | ((reg >> (4 * k + 16)) & 0xFu) << 4;
+        value[k] = _mm256_setr_epi32(static_cast<int>(byte), 0, 0, 0, 0, 0, 0, 0);
+    }
+}
+
+// 8 bytes of each of the 32 lanes, `lane_length` apart, lanes 0-15 in the low halves and
+// 16-31 in the high ones: three rounds of unpacking transpose them 16 by 8 within the
+// halves, and the last round hands each register of 32 lane bytes to the steps. Eight
+// bytes at a time rather than 16 keep the transpose in registers beside the value's four
+// and the table's four.
+template <size_t lane_length>
+FCS_AVX2_INLINE void eight_bytes_a_lane(vector value[4], const uint8_t* lanes,
+                                        const vector table[4]) noexcept {
+    vector pairs[8];
+    FCS_AVX2_UNROLLED
+    for (size_t i = 0; i < 8; ++i) {
+        vector rows[2];
+        FCS_AVX2_UNROLLED
+        for (size_t j = 0; j < 2; ++j) {
+            const uint8_t* const low = lanes + (2 * i + j) * lane_length;
+            const uint8_t* const high = low + 16 * lane_length;
+            rows[j] = _mm256_inserti128_si256(
+                _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(low))),
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(high)), 1);
+        }
+        pairs[i] = _mm256_unpacklo_epi8(rows[0], rows[1]);
+    }
+    vector quads[4][2];
+    FCS_AVX2_UNROLLED
+    for (size_t i = 0; i < 4; ++i) {
+        quads[i][0] = _mm256_unpacklo_epi16(pairs[2 * i], pairs[2 * i + 1]);
+        quads[i][1] = _mm256_unpackhi_epi16(pairs[2 * i], pairs[2 * i + 1]);
+    }
+    FCS_AVX2_UNROLLED
+    for (size_t half = 0; half < 2; ++half) {
+        vector octets[2][2];
+        FCS_AVX2_UNROLLED
+        for (size_t i = 0; i < 2; ++i) {
+            octets[i][0] = _mm256_unpacklo_epi32(quads[2 * i][half], quads[2 * i + 1][half]);
+            octets[i][1] = _mm256_unpackhi_epi32(quads[2 * i][half], quads[2 * i + 1][half]);
+        }
+        FCS_AVX2_UNROLLED
+        for (size_t quarter = 0; quarter < 2; ++quarter) {
+            byte_step(value, _mm256_unpacklo_epi64(octets[0][quarter], octets[1][quarter]), table);
+            byte_step(value, _mm256_unpackhi_epi64(octets[0][quarter], octets[1][quarter]), table);
+        }
+    }
+}
+
+template <size_t lane_length>
+FCS_AVX2_ONCE void fold_block(vector value[4], const uint8_t* block,
+                              const vector table[4]) noexcept {
+    for (size_t offset = 0; offset < lane_length; offset += 8) {
+        eight_bytes_a_lane<lane_length>(value, block + offset, table);
+    }
+}
+
+// Level l adds lane i times x^(8L * 2^l) into lane i + 2^l, for the lanes i whose partner
+// is in the next pair, quad and so on: within 16-, 32-, 64- and 128-bit parts of the
+// registers, then from the low half to the high one.
+template <int level>
+FCS_AVX2_INLINE vector moved_to_partner(vector product) noexcept {
+    return level == 0   ? _mm256_slli_epi16(product, 8)
+           : level == 1 ? _mm256_slli_epi32(product, 16)
+           : level == 2 ? _mm256_slli_epi64(product, 32)
+           : level == 3 ? _mm256_bslli_epi128(product, 8)
+                        : _mm256_permute2x128_si256(product, product, 0x08);
+}
+
+template <int level>
+FCS_AVX2_INLINE void join_level(vector value[4], const vector power[4],
+                                const vector table[4]) noexcept {
+    vector product[4];
+    multiply(value, product, table, power);
+    FCS_AVX2_UNROLLED
+    for (int k = 0; k < 4; ++k) {
+        value[k] = _mm256_xor_si256(value[k], moved_to_partner<level>(product[k]));
+    }
+}
+
+// `powers` holds x^(8L), x^(16L), ..., x^(128L); the join of all 32 lanes ends in lane 31,
+// byte 15 of the high halves. The planes of all five powers are made first: they depend on
+// nothing else, so they are ready by the time each level needs them.
+FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const uint32_t* powers,
+                                  const vector table[4]) noexcept {
+    vector planes[5][4];
+    FCS_AVX2_UNROLLED
+    for (int level = 0; level < 5; ++level) {
+        power_planes(powers[level], planes[level]);
+    }
+    join_level<0>(value, planes[0], table);
+    join_level<1>(value, planes[1], table);
+    join_level<2>(value, planes[2], table);
+    join_level<3>(value, planes[3], table);
+    join_level<4>(value, planes[4], table);
+    uint32_t reg = 0;
+    FCS_AVX2_UNROLLED
+    for (int k = 0; k < 4; ++k) {
+        const uint32_t byte = static_cast<uint32_t>(_mm256_extract_epi8(value[k], 31)) & 0xFFu;
+        reg |= (byte & 0xFu) << (4 * k) | (byte >> 4) << (4 * k + 16);
+    }
+    return reg;
+}
+
+// Fewer bytes than a block: behind zeros, in the shortest lanes that hold them.
+template <size_t lane_length>
+FCS_AVX2_INLINE uint32_t fold_short_block(uint32_t reg, const uint8_t* bytes, size_t count,
+                                          const uint32_t* powers, const vector table[4]) noexcept {
+    alignas(32) uint8_t block[lane_count * lane_length];
+    const size_t zeros = sizeof block - count;
+    __builtin_memset(block, 0, zeros);
+    __builtin_memcpy(block + zeros, bytes, count);
+    FCS_AVX2_UNROLLED
+    for (size_t k = 0; k < 4; ++k) {
+        block[zeros + k] = static_cast<uint8_t>(block[zeros + k] ^ (reg >> (8 * k)));
+    }
+    vector value[4];
+    start_lane_0(0, value);
+    fold_block<lane_length>(value, block, table);
+    return join_lanes(value, powers, table);
+}
+
+// Too short for 32 lanes to pay, but long enough for four: four chains of scalar look-ups
+// with the folded table, three lanes of 16 bytes and, before them, a first piece of up to 16
+// bytes, which runs beside them and is joined as any first piece is, whatever its length.
+// Two levels of joins, by x^(8 * 16) and x^(8 * 32), take the place of 5.
+constexpr size_t four_lane_length = 16;
+
+inline void four_lane_byte_step(uint32_t& value, uint8_t byte) noexcept {
+    value ^= byte;
+    value = (value >> 4) ^ fcs_nibble_table[value & 0xFu];
+    value = (value >> 4) ^ fcs_nibble_table[value & 0xFu];
+}
+
+uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, size_t count) noexcept {
+    const size_t first_length = count - 3 * four_lane_length;
+    const size_t first_starts = four_lane_length - first_length;
+    const uint8_t* const lanes = bytes + first_length;
+    uint32_t values[4] = {value, 0, 0, 0};
+    for (size_t i = 0; i < four_lane_length; ++i) {
+        if (i >= first_starts) {
+            four_lane_byte_step(values[0], bytes[i - first_starts]);
+        }
+        four_lane_byte_step(values[1], lanes[i]);
+        four_lane_byte_step(values[2], lanes[four_lane_length + i]);
+        four_lane_byte_step(values[3], lanes[2 * four_lane_length + i]);
+    }
+    return fcs_combine_apply(fcs_combine_apply(values[0], values[1], fcs_avx2_powers[0]),
+                             fcs_combine_apply(values[2], values[3], fcs_avx2_powers[0]),
+                             fcs_avx2_powers[1]);
+}
+
+}  // namespace
+
+// Whole blocks go last, so that the bytes before them, fewer than a block, are the ones
+// behind zeros; as few as four lanes take go the scalar way.
+__attribute__((__target__("avx2"))) uint32_t fcs_update_avx2(uint32_t value, const void* bytes,
+                                                             size_t count) noexcept {
+    const uint8_t* next = static_cast<const uint8_t*>(bytes);
+    const uint8_t* const end = next + count;
+    const size_t head = count % block_length;
+    if (head < fcs_avx2_from) {
+        value = fcs_update_portable(value, next, head);
+    } else if (head <= 4 * four_lane_length) {
+        value = fold_four_lanes(value, next, head);
+    }
+    if (head == count && head <= 4 * four_lane_length) {
+        return value;
+    }
+    vector table[4];
+    table_planes(table);
+    if (head > 4 * four_lane_length && head <= 16 * lane_count) {
+        value = ~fold_short_block<16>(~value, next, head, fcs_avx2_powers, table);
+    } else if (head > 16 * lane_count && head <= 32 * lane_count) {
+        value = ~fold_short_block<32>(~value, next, head, fcs_avx2_powers + 1, table);
+    } else if (head > 32 * lane_count) {
+        value = ~fold_short_block<64>(~value, next, head, fcs_avx2_powers + 2, table);
+    }
+    next += head;
+    if (next == end) {
+        return value;
+    }
+    vector lanes[4];
+    start_lane_0(~value, lanes);
+    fold_block<block_lane_length>(lanes, next, table);
+    next += block_length;
+    if (next != end) {
+        vector carry[4];
+        power_planes(fcs_avx2_powers[7], carry);
+        for (; next != end; next += block_length) {
+            vector carried[4];
+            multiply(lanes, carried, table, carry);
+            fold_block<block_lane_length>(carried, next, table);
+            FCS_AVX2_UNROLLED
+            for (int k = 0; k < 4; ++k) {
+                lanes[k] = carried[k];
+            }
+        }
+    }
+    return ~join_lanes(lanes, fcs_avx2_powers + 2, table);
+}
+
+// NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+// NOLINTEND(cppcoreguidelines-pro-bounds-constant-array-index, hicpp-signed-bitwise)
+// NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay, cppcoreguidelines-macro-usage)
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-pro-bounds-pointer-arithmetic)
+
+#endif  // FCS_CRC_USE_AVX2
