@@ -13,6 +13,9 @@
 #include "crc32_peers.hpp"
 #include "fcs_crc.hpp"
 #include "zlib_crc32.hpp"
+#if FCS_BENCH_FORMS
+#include "fcs_crc_avx2.h"
+#endif
 
 namespace {
 
@@ -31,6 +34,31 @@ const auto routines = std::to_array<routine>({
     {"zlib_crc32", zlib_crc32},
 });
 
+#if FCS_BENCH_FORMS && FCS_CRC_USE_AVX2
+// The portable form alone, where the build has the AVX2 form too: what the AVX2 form is held
+// to at every size.
+constexpr bool has_portable_peer = true;
+std::uint32_t portable_compute(std::span<const std::uint8_t> bytes) {
+    return fcs_update_portable(0, bytes.data(), bytes.size());
+}
+#else
+constexpr bool has_portable_peer = false;
+std::uint32_t portable_compute(std::span<const std::uint8_t> bytes) { return fcs_compute(bytes); }
+#endif
+
+// The speed limits are judged at several placements of the input: start offsets spread over a
+// page, in buffers 132 KiB apart, so that no one placement's luck with cache sets, or with
+// addresses that alias the stack modulo 4 KiB, decides a limit.
+const auto placed_routines = std::to_array<routine>({
+    {"placed_fcs_compute", [](std::span<const std::uint8_t> bytes) { return fcs_compute(bytes); }},
+    {"placed_fcs_portable", portable_compute},
+    {"placed_bytewise_256", peers::bytewise_256},
+    {"placed_zlib_crc32", zlib_crc32},
+});
+constexpr auto placed_sizes = std::to_array<std::size_t>({18, 64, 128, 256, 1518, 4096, 65536});
+constexpr std::size_t placements = 8;
+constexpr std::size_t placement_spacing = 132 * 1024;
+
 // 18: the sample frame; 64: the shortest frame; 1518: the longest untagged frame; the
 // others spread the curve from a frame to a long buffer.
 constexpr auto sizes =
@@ -46,6 +74,23 @@ std::vector<std::uint8_t> fixed_random_bytes(std::size_t count) {
 
 void time_routine(benchmark::State& state, crc_routine compute) {
     const auto data = fixed_random_bytes(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(data.data());
+        benchmark::DoNotOptimize(compute(data));
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+// Placement p starts (p * 1537) mod 4096 bytes into the p-th page-aligned buffer.
+void time_placed_routine(benchmark::State& state, crc_routine compute) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const auto placement = static_cast<std::size_t>(state.range(1));
+    const std::size_t page = 4096;
+    static const auto arena = fixed_random_bytes(placements * placement_spacing + page);
+    const auto address = reinterpret_cast<std::uintptr_t>(arena.data());
+    const std::size_t aligned = (page - address % page) % page;
+    const std::span<const std::uint8_t> data = std::span{arena}.subspan(
+        aligned + placement * placement_spacing + placement * 1537 % page, size);
     for (auto _ : state) {
         benchmark::DoNotOptimize(data.data());
         benchmark::DoNotOptimize(compute(data));
@@ -120,6 +165,9 @@ bool peers_agree() {
         for (const auto& peer : routines) {
             agree = agree && report_disagreement(peer.name, size, peer.compute(data), expected);
         }
+        for (const auto& peer : placed_routines) {
+            agree = agree && report_disagreement(peer.name, size, peer.compute(data), expected);
+        }
     }
     for (const std::int64_t signed_length : combine_lengths) {
         const auto length = static_cast<std::uint64_t>(signed_length);
@@ -150,6 +198,18 @@ int main(int argc, char** argv) {
         auto* timed = benchmark::RegisterBenchmark(each.name, time_routine, each.compute);
         for (const std::size_t size : sizes) {
             timed->Arg(static_cast<std::int64_t>(size));
+        }
+    }
+    for (const auto& each : placed_routines) {
+        if (!has_portable_peer && each.compute == portable_compute) {
+            continue;
+        }
+        auto* timed = benchmark::RegisterBenchmark(each.name, time_placed_routine, each.compute);
+        for (const std::size_t size : placed_sizes) {
+            for (std::size_t placement = 0; placement < placements; ++placement) {
+                timed->Args(
+                    {static_cast<std::int64_t>(size), static_cast<std::int64_t>(placement)});
+            }
         }
     }
     for (const auto& each : combine_peers) {

@@ -11,6 +11,11 @@
 # ratios, taken in turns with the other limits'. Limits that fall short are measured again,
 # up to twice, after a pause of FCS_THROUGHPUT_RETRY_PAUSE seconds (15), then twice that;
 # it fails only if a limit falls short in every attempt, and every attempt is printed.
+# Where the build has the AVX2 form and the processor has AVX2, it prints the processor and
+# judges that form over 8 placements of the input, each limit at the worst placement's
+# median of 3 ratios: on an AMD EPYC, at least 1.4 times zlib's crc32() at 65536 bytes,
+# 1.25 at 4096 and 1.05 at 1518, and 2.0 times bytewise_256 at 256 and 0.85 at 64; on any
+# processor, at least 0.97 times the portable form at every size from 18 bytes on.
 # Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -28,7 +33,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Random interleaving spreads the machine's drift in clock speed over all routines alike.
-if ! "$build/bench/fcs_bench" --benchmark_repetitions="$repetitions" \
+if ! "$build/bench/fcs_bench" --benchmark_filter='^[a-z_0-9]+/[0-9]+$' --benchmark_repetitions="$repetitions" \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
   --benchmark_min_time=0.1 --benchmark_format=csv >"$work/run.csv" 2>"$work/run.log"; then
   cat "$work/run.log" >&2
@@ -98,54 +103,108 @@ echo "Limits: the median of $gate_repetitions ratios, each of the best rates of 
 # The ratio of fcs_compute to PEER at BYTES from one run of the two: short repetitions of
 # each, randomly interleaved, and the ratio of the best rates. Load only ever takes time
 # away, so the best of short repetitions is the rate least touched by a neighbour that
-# preempts this process or evicts its caches.
-ratio_once() {  # ratio_once BYTES PEER
-  "${pin[@]}" "$build/bench/fcs_bench" --benchmark_filter="^(fcs_compute|$2)/$1\$" \
+# preempts this process or evicts its caches. With a PLACEMENT, both run on the input placed
+# so (fcs_bench's placed_ routines).
+ratio_once() {  # ratio_once BYTES PEER [PLACEMENT]
+  local module=fcs_compute peer=$2 suffix=
+  if [ -n "${3:-}" ]; then
+    module=placed_fcs_compute peer=placed_$2 suffix=/$3
+  fi
+  "${pin[@]}" "$build/bench/fcs_bench" --benchmark_filter="^($module|$peer)/$1$suffix\$" \
     --benchmark_repetitions=10 --benchmark_min_time=0.005 \
     --benchmark_enable_random_interleaving=true --benchmark_format=csv 2>/dev/null |
-    awk -F, -v peer="$2" '
-      $1 ~ /^"fcs_compute\/[0-9]+"$/ && $6 > fcs { fcs = $6 }
-      $1 ~ "^\"" peer "/[0-9]+\"$" && $6 > other { other = $6 }
+    awk -F, -v module="$module" -v peer="$peer" '
+      $1 ~ "^\"" module "/[0-9/]+\"$" && $6 > fcs { fcs = $6 }
+      $1 ~ "^\"" peer "/[0-9/]+\"$" && $6 > other { other = $6 }
       END { if (fcs > 0 && other > 0) printf "%.3f\n", fcs / other; else exit 1 }'
 }
 
 median() { sort -n | awk '{ value[NR] = $1 } END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'; }
 
-# Each attempt takes the limits still to be met in turns, one ratio each per round, so
-# that a limit's ratios spread over the whole attempt rather than over one burst of load;
-# a later attempt first waits, longer each time, for such a burst to pass.
-limits=("65536 bytewise_256 2.5" "1518 bytewise_256 2.0" "128 nibble_conventional 0.97"
-  "256 nibble_conventional 0.97")
-retry_pause=${FCS_THROUGHPUT_RETRY_PAUSE:-15}
-for attempt in 1 2 3; do
-  [ "$attempt" = 1 ] || sleep $((retry_pause * (attempt - 1)))
-  for index in "${!limits[@]}"; do : >"$work/ratios.$index"; done
-  for _ in $(seq "$gate_repetitions"); do
+# judge REPETITIONS LIMIT...: each LIMIT is "BYTES PEER FACTOR [PLACEMENT]", met when the
+# median of REPETITIONS ratios reaches FACTOR. Each attempt takes the limits still to be met
+# in turns, one ratio each per round, so that a limit's ratios spread over the whole attempt
+# rather than over one burst of load; a later attempt first waits, longer each time, for
+# such a burst to pass. Fails if a limit falls short in all three attempts.
+judge() {
+  local rounds=$1 attempt index bytes peer factor placement value where
+  shift
+  local limits=("$@") short
+  for attempt in 1 2 3; do
+    [ "$attempt" = 1 ] || sleep $((retry_pause * (attempt - 1)))
+    for index in "${!limits[@]}"; do : >"$work/ratios.$index"; done
+    for _ in $(seq "$rounds"); do
+      for index in "${!limits[@]}"; do
+        read -r bytes peer _ placement <<<"${limits[$index]}"
+        if ! ratio_once "$bytes" "$peer" "$placement" >>"$work/ratios.$index"; then
+          echo "throughput.sh: a run of fcs_compute and $peer at $bytes bytes gave no ratio" >&2
+          return 1
+        fi
+      done
+    done
+    short=()
     for index in "${!limits[@]}"; do
-      read -r bytes peer _ <<<"${limits[$index]}"
-      if ! ratio_once "$bytes" "$peer" >>"$work/ratios.$index"; then
-        echo "throughput.sh: a run of fcs_compute and $peer at $bytes bytes gave no ratio" >&2
-        exit 1
+      read -r bytes peer factor placement <<<"${limits[$index]}"
+      value=$(median <"$work/ratios.$index")
+      where=${placement:+, placement $placement}
+      echo "$bytes $peer $factor ${placement:--} $value" >>"$work/judged"
+      if awk -v median="$value" -v factor="$factor" 'BEGIN { exit !(median >= factor) }'; then
+        [ -n "$placement" ] ||
+          echo "fcs_compute at $bytes bytes: median $value times $peer (limit $factor), attempt $attempt: ok"
+      else
+        echo "fcs_compute at $bytes bytes$where: median $value times $peer (limit $factor)," \
+          "attempt $attempt: short; ratios $(sort -n "$work/ratios.$index" | tr '\n' ' ')"
+        short+=("${limits[$index]}")
       fi
     done
+    [ "${#short[@]}" -gt 0 ] || return 0
+    limits=("${short[@]}")
   done
-  short=()
   for index in "${!limits[@]}"; do
-    read -r bytes peer factor <<<"${limits[$index]}"
-    value=$(median <"$work/ratios.$index")
-    if awk -v median="$value" -v factor="$factor" 'BEGIN { exit !(median >= factor) }'; then
-      echo "fcs_compute at $bytes bytes: median $value times $peer (limit $factor), attempt $attempt: ok"
-    else
-      echo "fcs_compute at $bytes bytes: median $value times $peer (limit $factor), attempt $attempt: short;" \
-        "ratios $(sort -n "$work/ratios.$index" | tr '\n' ' ')"
-      short+=("${limits[$index]}")
-    fi
+    read -r bytes peer factor placement <<<"${limits[$index]}"
+    echo "throughput.sh: fcs_compute at $bytes bytes${placement:+, placement $placement}" \
+      "stays under $factor times $peer in every attempt" >&2
   done
-  [ "${#short[@]}" -gt 0 ] || exit 0
-  limits=("${short[@]}")
-done
-for entry in "${limits[@]}"; do
-  read -r bytes peer factor <<<"$entry"
-  echo "throughput.sh: fcs_compute at $bytes bytes stays under $factor times $peer in every attempt" >&2
-done
-exit 1
+  return 1
+}
+
+retry_pause=${FCS_THROUGHPUT_RETRY_PAUSE:-15}
+failed=0
+judge "$gate_repetitions" "65536 bytewise_256 2.5" "1518 bytewise_256 2.0" \
+  "128 nibble_conventional 0.97" "256 nibble_conventional 0.97" || failed=1
+
+# The AVX2 form, where the build has it and the processor runs it, over 8 placements of the
+# input, each limit judged at the worst: on the AMD EPYC it was designed on, against zlib
+# and the byte table; on any processor, never below the portable form.
+"$build/bench/fcs_bench" --benchmark_list_tests=true >"$work/list"
+if grep -q '^placed_fcs_portable/' "$work/list"; then
+  model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+  if grep -qw avx2 /proc/cpuinfo; then
+    echo
+    echo "The AVX2 form on ${model:-an unnamed processor}: the median of 3 ratios per placement."
+    placed=()
+    for placement in 0 1 2 3 4 5 6 7; do
+      case $model in
+        "AMD EPYC"*)
+          placed+=("65536 zlib_crc32 1.4 $placement" "4096 zlib_crc32 1.25 $placement"
+            "1518 zlib_crc32 1.05 $placement" "256 bytewise_256 2.0 $placement"
+            "64 bytewise_256 0.85 $placement") ;;
+      esac
+      for bytes in 18 64 128 256 1518 4096 65536; do
+        placed+=("$bytes fcs_portable 0.97 $placement")
+      done
+    done
+    : >"$work/judged"
+    judge 3 "${placed[@]}" || failed=1
+    # Per limit, the worst placement's median as last judged.
+    awk '{ last[$1 " " $2 " " $3, $4] = $5; limit[$1 " " $2 " " $3] = 1 }
+      END { for (key in last) { split(key, part, SUBSEP)
+              if (!(part[1] in worst) || last[key] < worst[part[1]]) worst[part[1]] = last[key] }
+            for (key in limit) { split(key, part, " ")
+              printf "fcs_compute at %s bytes: worst placement %.3f times %s (limit %s)\n", part[1], worst[key], part[2], part[3] } }' \
+      "$work/judged" | sort -k4,4n -k8,8
+  else
+    echo "The AVX2 form is built, but ${model:-this processor} has no AVX2: the portable form ran."
+  fi
+fi
+exit "$failed"

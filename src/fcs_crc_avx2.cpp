@@ -187,36 +187,44 @@ FCS_AVX2_INLINE void byte_step(vector value[4], vector bytes, const vector table
     nibble_step(value, _mm256_srli_epi16(bytes, 4), table);
 }
 
-// One round of Horner's rule: times x^4, plus the power times the nibble.
-FCS_AVX2_INLINE void horner_round(vector product[4], vector nibble, const vector table[4],
-                                  const vector power[4]) noexcept {
-    const vector index = low_nibbles(product[0]);
-    const vector nibble_4 = high_nibbles(product[0]);
-    product[0] = _mm256_xor_si256(_mm256_xor_si256(product[1], look_up(power[0], nibble)),
-                                  look_up(table[0], index));
-    product[1] = _mm256_xor_si256(_mm256_xor_si256(product[2], look_up(power[1], nibble)),
-                                  look_up(table[1], index));
-    product[2] = _mm256_xor_si256(_mm256_xor_si256(product[3], look_up(power[2], nibble)),
-                                  look_up(table[2], index));
-    product[3] = _mm256_xor_si256(_mm256_xor_si256(nibble_4, look_up(power[3], nibble)),
-                                  look_up(table[3], index));
-}
-
-// Every lane's value times the power whose multiples are in `power`.
+// Every lane's value times the power whose multiples are in `power`, by Horner's rule over
+// the value's nibbles from the highest powers (nibble 0) down: each round multiplies by x^4,
+// a step over a zero nibble with the table's planes, and adds the power times the next
+// nibble. Those shares depend on the value alone, so all eight are looked up first and kept
+// in memory, where the rounds read them as operands: the rounds then hold only the product
+// and the table's planes in registers, and the chain from round to round is an and, a
+// look-up and an xor.
 FCS_AVX2_INLINE void multiply(const vector value[4], vector product[4], const vector table[4],
                               const vector power[4]) noexcept {
-    const vector nibble_0 = low_nibbles(value[0]);
-    product[0] = look_up(power[0], nibble_0);
-    product[1] = look_up(power[1], nibble_0);
-    product[2] = look_up(power[2], nibble_0);
-    product[3] = look_up(power[3], nibble_0);
-    horner_round(product, low_nibbles(value[1]), table, power);
-    horner_round(product, low_nibbles(value[2]), table, power);
-    horner_round(product, low_nibbles(value[3]), table, power);
-    horner_round(product, high_nibbles(value[0]), table, power);
-    horner_round(product, high_nibbles(value[1]), table, power);
-    horner_round(product, high_nibbles(value[2]), table, power);
-    horner_round(product, high_nibbles(value[3]), table, power);
+    alignas(32) vector shares[8][4];
+    FCS_AVX2_UNROLLED
+    for (int nibble = 0; nibble < 8; ++nibble) {
+        const vector index =
+            nibble < 4 ? low_nibbles(value[nibble]) : high_nibbles(value[nibble - 4]);
+        FCS_AVX2_UNROLLED
+        for (int k = 0; k < 4; ++k) {
+            shares[nibble][k] = look_up(power[k], index);
+        }
+    }
+    // Kept in memory: the compiler may not carry them in registers past this point.
+    __asm__("" : : "r"(shares) : "memory");
+    FCS_AVX2_UNROLLED
+    for (int k = 0; k < 4; ++k) {
+        product[k] = shares[0][k];
+    }
+    FCS_AVX2_UNROLLED
+    for (int nibble = 1; nibble < 8; ++nibble) {
+        const vector index = low_nibbles(product[0]);
+        const vector nibble_4 = high_nibbles(product[0]);
+        product[0] = _mm256_xor_si256(_mm256_xor_si256(product[1], shares[nibble][0]),
+                                      look_up(table[0], index));
+        product[1] = _mm256_xor_si256(_mm256_xor_si256(product[2], shares[nibble][1]),
+                                      look_up(table[1], index));
+        product[2] = _mm256_xor_si256(_mm256_xor_si256(product[3], shares[nibble][2]),
+                                      look_up(table[2], index));
+        product[3] = _mm256_xor_si256(_mm256_xor_si256(nibble_4, shares[nibble][3]),
+                                      look_up(table[3], index));
+    }
 }
 
 // Lane i's register, sliced, in byte 0 of every register; the other lanes start at 0.
@@ -233,8 +241,19 @@ FCS_AVX2_INLINE void start_lane_0(uint32_t reg, vector value[4]) noexcept {
 // halves, and the last round hands each register of 32 lane bytes to the steps. Eight
 // bytes at a time rather than 16 keep the transpose in registers beside the value's four
 // and the table's four.
+// Lane i of a block starts i lanes on from the block, or where the head's list says.
 template <size_t lane_length>
-FCS_AVX2_INLINE void eight_bytes_a_lane(vector value[4], const uint8_t* lanes,
+inline const uint8_t* lane_start(const uint8_t* block, size_t lane) noexcept {
+    return block + lane * lane_length;
+}
+
+template <size_t lane_length>
+inline const uint8_t* lane_start(const uint8_t* const* starts, size_t lane) noexcept {
+    return starts[lane];
+}
+
+template <size_t lane_length, typename lanes_type>
+FCS_AVX2_INLINE void eight_bytes_a_lane(vector value[4], lanes_type lanes, size_t offset,
                                         const vector table[4]) noexcept {
     vector pairs[8];
     FCS_AVX2_UNROLLED
@@ -242,8 +261,8 @@ FCS_AVX2_INLINE void eight_bytes_a_lane(vector value[4], const uint8_t* lanes,
         vector rows[2];
         FCS_AVX2_UNROLLED
         for (size_t j = 0; j < 2; ++j) {
-            const uint8_t* const low = lanes + (2 * i + j) * lane_length;
-            const uint8_t* const high = low + 16 * lane_length;
+            const uint8_t* const low = lane_start<lane_length>(lanes, 2 * i + j) + offset;
+            const uint8_t* const high = lane_start<lane_length>(lanes, 2 * i + j + 16) + offset;
             rows[j] = _mm256_inserti128_si256(
                 _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(low))),
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(high)), 1);
@@ -272,24 +291,22 @@ FCS_AVX2_INLINE void eight_bytes_a_lane(vector value[4], const uint8_t* lanes,
     }
 }
 
-template <size_t lane_length>
-FCS_AVX2_ONCE void fold_block(vector value[4], const uint8_t* block,
-                              const vector table[4]) noexcept {
+template <size_t lane_length, typename lanes_type>
+FCS_AVX2_ONCE void fold_block(vector value[4], lanes_type lanes, const vector table[4]) noexcept {
     for (size_t offset = 0; offset < lane_length; offset += 8) {
-        eight_bytes_a_lane<lane_length>(value, block + offset, table);
+        eight_bytes_a_lane<lane_length>(value, lanes, offset, table);
     }
 }
 
 // Level l adds lane i times x^(8L * 2^l) into lane i + 2^l, for the lanes i whose partner
 // is in the next pair, quad and so on: within 16-, 32-, 64- and 128-bit parts of the
-// registers, then from the low half to the high one.
+// registers.
 template <int level>
 FCS_AVX2_INLINE vector moved_to_partner(vector product) noexcept {
     return level == 0   ? _mm256_slli_epi16(product, 8)
            : level == 1 ? _mm256_slli_epi32(product, 16)
            : level == 2 ? _mm256_slli_epi64(product, 32)
-           : level == 3 ? _mm256_bslli_epi128(product, 8)
-                        : _mm256_permute2x128_si256(product, product, 0x08);
+                        : _mm256_bslli_epi128(product, 8);
 }
 
 template <int level>
@@ -303,46 +320,86 @@ FCS_AVX2_INLINE void join_level(vector value[4], const vector power[4],
     }
 }
 
-// `powers` holds x^(8L), x^(16L), ..., x^(128L); the join of all 32 lanes ends in lane 31,
-// byte 15 of the high halves. The planes of all five powers are made first: they depend on
-// nothing else, so they are ready by the time each level needs them.
-FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const uint32_t* powers,
-                                  const vector table[4]) noexcept {
-    vector planes[5][4];
-    FCS_AVX2_UNROLLED
-    for (int level = 0; level < 5; ++level) {
-        power_planes(powers[level], planes[level]);
-    }
-    join_level<0>(value, planes[0], table);
-    join_level<1>(value, planes[1], table);
-    join_level<2>(value, planes[2], table);
-    join_level<3>(value, planes[3], table);
-    join_level<4>(value, planes[4], table);
+// A lane's register from its byte of the sliced registers.
+template <int lane>
+FCS_AVX2_INLINE uint32_t lane_register(const vector value[4]) noexcept {
     uint32_t reg = 0;
     FCS_AVX2_UNROLLED
     for (int k = 0; k < 4; ++k) {
-        const uint32_t byte = static_cast<uint32_t>(_mm256_extract_epi8(value[k], 31)) & 0xFFu;
+        const uint32_t byte = static_cast<uint32_t>(_mm256_extract_epi8(value[k], lane)) & 0xFFu;
         reg |= (byte & 0xFu) << (4 * k) | (byte >> 4) << (4 * k + 16);
     }
     return reg;
 }
 
-// Fewer bytes than a block: behind zeros, in the shortest lanes that hold them.
+// `powers` holds x^(8L), x^(16L), ..., x^(128L). The first `levels` levels join the last
+// 2^levels lanes, the only ones that are not 0, into lane 31, byte 15 of the high halves.
+// The last level, across the halves, has one product to make, which the scalar
+// multiplication makes in a fraction of the operations. The planes of the powers are made
+// first: they depend on nothing else, so they are ready by the time each level needs them.
+FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const uint32_t* powers, const vector table[4],
+                                  int levels) noexcept {
+    vector planes[4][4];
+    FCS_AVX2_UNROLLED
+    for (int level = 0; level < 4; ++level) {
+        if (level < levels) {
+            power_planes(powers[level], planes[level]);
+        }
+    }
+    join_level<0>(value, planes[0], table);
+    if (levels > 1) {
+        join_level<1>(value, planes[1], table);
+    }
+    if (levels > 2) {
+        join_level<2>(value, planes[2], table);
+    }
+    if (levels > 3) {
+        join_level<3>(value, planes[3], table);
+    }
+    const uint32_t last = lane_register<31>(value);
+    if (levels > 4) {
+        return fcs_combine_apply(lane_register<15>(value), last, powers[4]);
+    }
+    return last;
+}
+
+// Fewer bytes than a block: behind zeros, in the shortest lanes that hold them. The lanes
+// wholly behind zeros read a lane of zeros; the lane with the first byte, and the one after
+// it, are copied behind their zeros, with the register xored into the first four bytes; the
+// others read the input where it is.
 template <size_t lane_length>
 FCS_AVX2_INLINE uint32_t fold_short_block(uint32_t reg, const uint8_t* bytes, size_t count,
                                           const uint32_t* powers, const vector table[4]) noexcept {
-    alignas(32) uint8_t block[lane_count * lane_length];
-    const size_t zeros = sizeof block - count;
-    __builtin_memset(block, 0, zeros);
-    __builtin_memcpy(block + zeros, bytes, count);
+    const size_t zeros = lane_count * lane_length - count;
+    const size_t first_lane = zeros / lane_length;
+    const size_t copied_zeros = zeros % lane_length;
+    const size_t copied_lanes = first_lane + 1 < lane_count ? 2 : 1;
+    alignas(32) uint8_t copies[3 * lane_length];
+    __builtin_memset(copies, 0, lane_length + copied_zeros);
+    __builtin_memcpy(copies + lane_length + copied_zeros, bytes,
+                     copied_lanes * lane_length - copied_zeros);
     FCS_AVX2_UNROLLED
     for (size_t k = 0; k < 4; ++k) {
-        block[zeros + k] = static_cast<uint8_t>(block[zeros + k] ^ (reg >> (8 * k)));
+        uint8_t& byte = copies[lane_length + copied_zeros + k];
+        byte = static_cast<uint8_t>(byte ^ (reg >> (8 * k)));
+    }
+    const uint8_t* starts[lane_count];
+    for (size_t lane = 0; lane < lane_count; ++lane) {
+        starts[lane] = lane < first_lane ? copies
+                       : lane < first_lane + copied_lanes
+                           ? copies + (lane - first_lane + 1) * lane_length
+                           : bytes + (lane * lane_length - zeros);
     }
     vector value[4];
     start_lane_0(0, value);
-    fold_block<lane_length>(value, block, table);
-    return join_lanes(value, powers, table);
+    fold_block<lane_length>(value, static_cast<const uint8_t* const*>(starts), table);
+    // The lanes wholly behind zeros stay 0, and need no joining.
+    const size_t lanes_used = (count + lane_length - 1) / lane_length;
+    int levels = 1;
+    while ((size_t{1} << levels) < lanes_used) {
+        ++levels;
+    }
+    return join_lanes(value, powers, table, levels);
 }
 
 // Too short for 32 lanes to pay, but long enough for four: four chains of scalar look-ups
@@ -359,19 +416,27 @@ inline void four_lane_byte_step(uint32_t& value, uint8_t byte) noexcept {
 
 uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, size_t count) noexcept {
     const size_t first_length = count - 3 * four_lane_length;
-    const size_t first_starts = four_lane_length - first_length;
+    const size_t alone = four_lane_length - first_length;
     const uint8_t* const lanes = bytes + first_length;
-    uint32_t values[4] = {value, 0, 0, 0};
-    for (size_t i = 0; i < four_lane_length; ++i) {
-        if (i >= first_starts) {
-            four_lane_byte_step(values[0], bytes[i - first_starts]);
-        }
-        four_lane_byte_step(values[1], lanes[i]);
-        four_lane_byte_step(values[2], lanes[four_lane_length + i]);
-        four_lane_byte_step(values[3], lanes[2 * four_lane_length + i]);
+    uint32_t first = value;
+    uint32_t second = 0;
+    uint32_t third = 0;
+    uint32_t fourth = 0;
+    // The three lanes start alone, and the first piece joins them for its last bytes.
+    size_t i = 0;
+    for (; i < alone; ++i) {
+        four_lane_byte_step(second, lanes[i]);
+        four_lane_byte_step(third, lanes[four_lane_length + i]);
+        four_lane_byte_step(fourth, lanes[2 * four_lane_length + i]);
     }
-    return fcs_combine_apply(fcs_combine_apply(values[0], values[1], fcs_avx2_powers[0]),
-                             fcs_combine_apply(values[2], values[3], fcs_avx2_powers[0]),
+    for (; i < four_lane_length; ++i) {
+        four_lane_byte_step(first, bytes[i - alone]);
+        four_lane_byte_step(second, lanes[i]);
+        four_lane_byte_step(third, lanes[four_lane_length + i]);
+        four_lane_byte_step(fourth, lanes[2 * four_lane_length + i]);
+    }
+    return fcs_combine_apply(fcs_combine_apply(first, second, fcs_avx2_powers[0]),
+                             fcs_combine_apply(third, fourth, fcs_avx2_powers[0]),
                              fcs_avx2_powers[1]);
 }
 
@@ -422,7 +487,7 @@ __attribute__((__target__("avx2"))) uint32_t fcs_update_avx2(uint32_t value, con
             }
         }
     }
-    return ~join_lanes(lanes, fcs_avx2_powers + 2, table);
+    return ~join_lanes(lanes, fcs_avx2_powers + 2, table, 5);
 }
 
 // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
