@@ -57,7 +57,7 @@ const auto placed_routines = std::to_array<routine>({
 });
 constexpr auto placed_sizes = std::to_array<std::size_t>({18, 64, 128, 256, 1518, 4096, 65536});
 constexpr std::size_t placements = 8;
-constexpr std::size_t placement_spacing = 132 * 1024;
+constexpr std::size_t placement_spacing = std::size_t{132} * 1024;
 
 // 18: the sample frame; 64: the shortest frame; 1518: the longest untagged frame; the
 // others spread the curve from a frame to a long buffer.
@@ -87,6 +87,7 @@ void time_placed_routine(benchmark::State& state, crc_routine compute) {
     const auto placement = static_cast<std::size_t>(state.range(1));
     const std::size_t page = 4096;
     static const auto arena = fixed_random_bytes(placements * placement_spacing + page);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): an address as a number
     const auto address = reinterpret_cast<std::uintptr_t>(arena.data());
     const std::size_t aligned = (page - address % page) % page;
     const std::span<const std::uint8_t> data = std::span{arena}.subspan(

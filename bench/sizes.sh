@@ -5,7 +5,8 @@
 # own. Fails if fcs_nibble_table is not 64 bytes, or if computing an FCS (fcs_compute,
 # fcs_update, what they reach and the table) costs more than its budget:
 #   Cortex-M0+ -Os 192 (GCC and clang); Cortex-M3 and M4 -O2 320 under GCC, 400 under clang;
-#   RISC-V (RV32IMC, RV32EC, with Zba) -Os 192, -O2 400; AVR ATmega328P -Os 320, -O2 400.
+#   RISC-V (RV32IMC, RV32EC, with Zba) -Os 192, -O2 400; AVR ATmega328P -Os 320, -O2 400;
+# or if the AVX2 form's constant powers take more than 32 bytes.
 # Usage: bench/sizes.sh   (needs Debian's g++, g++-arm-linux-gnueabihf, g++-s390x-linux-gnu,
 #                          gcc-arm-none-eabi with libnewlib-arm-none-eabi, clang,
 #                          gcc-riscv64-unknown-elf with picolibc, gcc-avr with avr-libc)
@@ -17,7 +18,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 newlib=(-isystem /usr/include/newlib)
-# name|C++ compiler|C compiler|binutils prefix|C++ level|target flags|the linker's own flags
+# name|C++ compiler|C compiler|binutils prefix|C++ level|target flags|the linker's own flags|
+# the module's flags, which with FCS_CRC_SIMD add the AVX2 form
 targets=(
   "Cortex-M0+ GCC|arm-none-eabi-g++|arm-none-eabi-gcc|arm-none-eabi-|-std=c++20|-mcpu=cortex-m0plus -mthumb"
   "Cortex-M3 GCC|arm-none-eabi-g++|arm-none-eabi-gcc|arm-none-eabi-|-std=c++20|-mcpu=cortex-m3 -mthumb"
@@ -32,6 +34,7 @@ targets=(
   "32-bit ARM Linux|arm-linux-gnueabihf-g++|arm-linux-gnueabihf-gcc|arm-linux-gnueabihf-|-std=c++20|"
   "s390x Linux|s390x-linux-gnu-g++|s390x-linux-gnu-gcc|s390x-linux-gnu-|-std=c++20|"
   "x86-64 Linux|g++|gcc||-std=c++20|"
+  "x86-64 Linux with AVX2|g++|gcc||-std=c++20|||-DFCS_CRC_SIMD=1"
 )
 sections=(-ffunction-sections -fdata-sections)
 
@@ -44,14 +47,29 @@ bytes_of() {  # bytes_of NM OBJECT [PATTERN]
 printf '| target, level | `fcs_update` | **computing an FCS** | the whole module | textbook nibble loop | 1 KiB byte table |\n'
 printf '|---|---:|---:|---:|---:|---:|\n'
 : >"$work/costs"
+: >"$work/notes"
 for target in "${targets[@]}"; do
-  IFS='|' read -r name cxx cc prefix level flags ld_flags <<<"$target"
+  IFS='|' read -r name cxx cc prefix level flags ld_flags module_flags <<<"$target"
   read -ra target_flags <<<"$flags"
   read -ra linker_flags <<<"${ld_flags:-}"
+  read -ra module_flags <<<"${module_flags:-}"
   for optimisation in -Os -O2; do
     object=$work/object
     "$cxx" "${target_flags[@]}" "$level" "$optimisation" -fno-exceptions -fno-rtti "${sections[@]}" \
-      -I"$root/src" -c "$root/src/fcs_crc.cpp" -o "$object.o"
+      "${module_flags[@]}" -I"$root/src" -c "$root/src/fcs_crc.cpp" -o "$object.o"
+    if [ "${#module_flags[@]}" -gt 0 ]; then
+      # The AVX2 form's source joins the module's object, and its powers are counted.
+      "$cxx" "${target_flags[@]}" "$level" "$optimisation" -fno-exceptions -fno-rtti "${sections[@]}" \
+        "${module_flags[@]}" -I"$root/src" -c "$root/src/fcs_crc_avx2.cpp" -o "$object.avx2.o"
+      "${prefix}ld" "${linker_flags[@]}" -r "$object.o" "$object.avx2.o" -o "$object.both.o"
+      mv "$object.both.o" "$object.o"
+      powers=$(bytes_of "${prefix}nm" "$object.avx2.o" 'fcs_avx2_powers')
+      echo "$name $optimisation: the powers the AVX2 form joins with take $powers bytes" >>"$work/notes"
+      if [ "$powers" -gt 32 ]; then
+        echo "sizes.sh: the AVX2 form's powers take $powers bytes for $name $optimisation, over 32" >&2
+        echo "table" >>"$work/costs"
+      fi
+    fi
     "$cc" "${target_flags[@]}" -std=c99 "$optimisation" "${sections[@]}" -I"$root/bench" \
       -c "$root/bench/peer_crcs.c" -o "$object.peer.o"
     # What a build that computes FCS values links: the entry points, what they reach, and
@@ -74,6 +92,7 @@ for target in "${targets[@]}"; do
 done
 echo
 echo "Bytes of code and table; computing an FCS is fcs_compute, fcs_update, what they reach and the table."
+cat "$work/notes"
 
 # The budgets for computing an FCS, in bytes of code and table.
 budgets=(

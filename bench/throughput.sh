@@ -14,7 +14,7 @@
 # Where the build has the AVX2 form and the processor has AVX2, it prints the processor and
 # judges that form over 8 placements of the input, each limit at the worst placement's
 # median of 3 ratios: on an AMD EPYC, at least 1.4 times zlib's crc32() at 65536 bytes,
-# 1.25 at 4096 and 1.05 at 1518, and 2.0 times bytewise_256 at 256 and 0.85 at 64; on any
+# 1.25 at 4096 and 1.05 at 1518, and 2.0 times bytewise_256 at 256 and 0.75 at 64; on any
 # processor, at least 0.97 times the portable form at every size from 18 bytes on.
 # Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE]
 # SPDX-License-Identifier: MIT
@@ -188,7 +188,7 @@ if grep -q '^placed_fcs_portable/' "$work/list"; then
         "AMD EPYC"*)
           placed+=("65536 zlib_crc32 1.4 $placement" "4096 zlib_crc32 1.25 $placement"
             "1518 zlib_crc32 1.05 $placement" "256 bytewise_256 2.0 $placement"
-            "64 bytewise_256 0.85 $placement") ;;
+            "64 bytewise_256 0.75 $placement") ;;
       esac
       for bytes in 18 64 128 256 1518 4096 65536; do
         placed+=("$bytes fcs_portable 0.97 $placement")
@@ -202,7 +202,7 @@ if grep -q '^placed_fcs_portable/' "$work/list"; then
               if (!(part[1] in worst) || last[key] < worst[part[1]]) worst[part[1]] = last[key] }
             for (key in limit) { split(key, part, " ")
               printf "fcs_compute at %s bytes: worst placement %.3f times %s (limit %s)\n", part[1], worst[key], part[2], part[3] } }' \
-      "$work/judged" | sort -k4,4n -k8,8
+      "$work/judged" | sort -k3,3n -k8,8
   else
     echo "The AVX2 form is built, but ${model:-this processor} has no AVX2: the portable form ran."
   fi

@@ -8,24 +8,25 @@
 // holds the same two nibbles of every table entry. A step v' = (v >> 4) ^ S[index] then
 // renames registers 1 to 3 as 0 to 2, makes register 3 from nibble 4 (register 0 shifted
 // right by 4), and xors in the four planes looked up at the index: 4 shuffles, 2 ands, 1 shift
-// and 4 xors move 32 lanes by a nibble. The input is transposed 16 by 16 so that each register
-// of input holds the next byte of every lane.
+// and 4 xors move 32 lanes by a nibble. The input is transposed 16 by 8, 8 bytes of every
+// lane at a time, so that each register of input holds the next byte of every lane.
 //
 // Why the linear register. The lanes run the conventional register r = ~v, whose step over a
 // zero byte from r = 0 stays 0: bytes of zeros before a block change nothing. So a block
-// shorter than 32 lanes of a fixed length is copied behind zeros, and every lane has the same
-// length, for which the powers below are constants. The register the block starts from is
-// xored into its first four bytes, as a preset is; a register carried from earlier blocks
+// shorter than 32 lanes of a fixed length runs as if behind zeros, and every lane has the
+// same length, for which the powers below are constants. The register the block starts from
+// is xored into its first four bytes, as a preset is; a register carried from earlier blocks
 // starts lane 0 instead. The last register, complemented, is the FCS.
 //
 // The joins. From r, a lane over bytes B ends at r * x^(8|B|) + R(B), so 32 lanes of length
 // L join as the sum of lane i's register times x^(8L(31 - i)). A tree does it in 5 levels:
 // at level l every lane is multiplied by x^(8L * 2^l) and added into its neighbour 2^l lanes
-// on. Every lane is multiplied by the same power, so the multiplication runs in the sliced
-// registers: Horner's rule over the lane's nibbles from the highest powers (nibble 0) down,
-// each round a step over a zero nibble, with the table's planes, plus the power times the
-// nibble, looked up from planes of the power's 16 multiples. Those multiples are sums of the
-// power times x^0 to x^3, worked out in registers when the join starts.
+// on; lanes that are still 0 need no level. Every lane is multiplied by the same power, so
+// the multiplication runs in the sliced registers: Horner's rule over the lane's nibbles
+// from the highest powers (nibble 0) down, each round a step over a zero nibble, with the
+// table's planes, plus the power times the nibble, looked up from planes of the power's 16
+// multiples. Those multiples are sums of the power times x^0 to x^3, worked out in registers
+// when the join starts, so that the only data beside the table are 32 bytes of powers.
 //
 // Blocks of 32 lanes of 64 bytes lie in 2 KiB: the lanes are adjacent lines, clear of each
 // other's cache sets, and the loop stores nothing that could alias what it loads. Across
@@ -194,6 +195,7 @@ FCS_AVX2_INLINE void byte_step(vector value[4], vector bytes, const vector table
 // in memory, where the rounds read them as operands: the rounds then hold only the product
 // and the table's planes in registers, and the chain from round to round is an and, a
 // look-up and an xor.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the table's planes, then the power's
 FCS_AVX2_INLINE void multiply(const vector value[4], vector product[4], const vector table[4],
                               const vector power[4]) noexcept {
     alignas(32) vector shares[8][4];
@@ -423,17 +425,17 @@ uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, size_t count) noe
     uint32_t third = 0;
     uint32_t fourth = 0;
     // The three lanes start alone, and the first piece joins them for its last bytes.
-    size_t i = 0;
-    for (; i < alone; ++i) {
-        four_lane_byte_step(second, lanes[i]);
-        four_lane_byte_step(third, lanes[four_lane_length + i]);
-        four_lane_byte_step(fourth, lanes[2 * four_lane_length + i]);
+    size_t byte = 0;
+    for (; byte < alone; ++byte) {
+        four_lane_byte_step(second, lanes[byte]);
+        four_lane_byte_step(third, lanes[four_lane_length + byte]);
+        four_lane_byte_step(fourth, lanes[2 * four_lane_length + byte]);
     }
-    for (; i < four_lane_length; ++i) {
-        four_lane_byte_step(first, bytes[i - alone]);
-        four_lane_byte_step(second, lanes[i]);
-        four_lane_byte_step(third, lanes[four_lane_length + i]);
-        four_lane_byte_step(fourth, lanes[2 * four_lane_length + i]);
+    for (; byte < four_lane_length; ++byte) {
+        four_lane_byte_step(first, bytes[byte - alone]);
+        four_lane_byte_step(second, lanes[byte]);
+        four_lane_byte_step(third, lanes[four_lane_length + byte]);
+        four_lane_byte_step(fourth, lanes[2 * four_lane_length + byte]);
     }
     return fcs_combine_apply(fcs_combine_apply(first, second, fcs_avx2_powers[0]),
                              fcs_combine_apply(third, fourth, fcs_avx2_powers[0]),
