@@ -2,7 +2,8 @@
 # Fails unless the module's source, compiled as another build would copy it in, needs nothing
 # from the C++ run time: under each C++ compiler, at every optimisation level, with exceptions
 # on and off, its object names no C++ run-time symbol, and a C program linked by the C
-# compiler alone runs on it and prints the check value.
+# compiler alone runs on it and prints the check value. On x86-64 the same holds with the
+# AVX2 form built in, its source compiled without exceptions as the build compiles it.
 # Usage: check_no_cxx_runtime.sh WORK_DIR SOURCE_DIR CC CXX...
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -12,20 +13,25 @@ rm -rf "$work"
 mkdir -p "$work"
 "$cc" -std=c99 -I"$source_dir/src" -c "$source_dir/tests/consumer_c/main.c" -o "$work/main.o"
 
-check() {  # check CXX LEVEL EXCEPTIONS: prints one line, fails on a finding
+check() {  # check CXX LEVEL EXCEPTIONS [MODULE_FLAG]: prints one line, fails on a finding
   local name object output
-  name="$(basename "$1")$2$3"
+  name="$(basename "$1")$2$3${4:+avx2}"
   object="$work/$name.o"
-  "$1" -std=c++20 "$2" "$3" -c "$source_dir/src/fcs_crc.cpp" -o "$object"
+  local objects=("$object")
+  "$1" -std=c++20 "$2" "$3" ${4:+"$4"} -c "$source_dir/src/fcs_crc.cpp" -o "$object"
+  if [ -n "${4:-}" ]; then
+    objects+=("$work/$name.avx2.o")
+    "$1" -std=c++20 "$2" -fno-exceptions "$4" -c "$source_dir/src/fcs_crc_avx2.cpp" -o "${objects[1]}"
+  fi
   # Mangled names, the exception ABI, the personality routine and the unwinder.
-  if nm -u "$object" | grep -E ' (_Z|__cxa_|__gxx_|_Unwind_)'; then
-    echo "$1 $2 $3: the object needs the C++ run time"
+  if nm -u "${objects[@]}" | grep -E ' (_Z|__cxa_|__gxx_|_Unwind_)'; then
+    echo "$1 $2 $3 ${4:-}: the object needs the C++ run time"
     return 1
   fi
-  "$cc" "$work/main.o" "$object" -o "$work/$name"
+  "$cc" "$work/main.o" "${objects[@]}" -o "$work/$name"
   output=$("$work/$name")
-  [ "$output" = CBF43926 ] || { echo "$1 $2 $3: printed $output"; return 1; }
-  echo "$1 $2 $3: needs no C++ run time"
+  [ "$output" = CBF43926 ] || { echo "$1 $2 $3 ${4:-}: printed $output"; return 1; }
+  echo "$1 $2 $3 ${4:-}: needs no C++ run time"
 }
 
 pids=()
@@ -34,6 +40,10 @@ for cxx in "$@"; do
     for exceptions in -fexceptions -fno-exceptions; do
       check "$cxx" "$level" "$exceptions" &
       pids+=($!)
+      if [ "$(uname -m)" = x86_64 ]; then
+        check "$cxx" "$level" "$exceptions" -DFCS_CRC_SIMD=1 &
+        pids+=($!)
+      fi
     done
   done
 done
