@@ -29,7 +29,8 @@
 // when the join starts, so that the only data beside the table are 32 bytes of powers.
 //
 // Blocks of 32 lanes of 64 bytes lie in 2 KiB: the lanes are adjacent lines, clear of each
-// other's cache sets, and the loop stores nothing that could alias what it loads. Across
+// other's cache sets, and the loop holds its transpose in registers (g++ 12 stores nothing
+// in it, clang 14 spills 8 registers for 256 bytes of input). Across
 // blocks the lanes carry on: lane i's register is multiplied by x^(8 * 31 * 64), the bytes
 // between the end of its part of one block and the start of its part of the next.
 #if !defined(__cplusplus) || __cplusplus < 201103L
