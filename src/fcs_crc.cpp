@@ -558,23 +558,21 @@ static_assert(avx2_powers_are_the_powers(), "a power the AVX2 form joins with is
 // prefix is that prefix's FCS, so a finished FCS is also a valid place to resume.
 // Kept out of line, so that fcs_compute calls it rather than carry a copy of the loop.
 #if FCS_CRC_USE_AVX2
-// The processor is asked on every call: the answer is the compiler run time's, read once
-// at start-up, and asking costs a load and a test, nothing measurable beside a call.
-FCS_CRC_NOINLINE uint32_t fcs_update(uint32_t value, const void* bytes, size_t count) noexcept {
-    if (count >= fcs_avx2_from && __builtin_cpu_supports("avx2")) {
-        return fcs_update_avx2(value, bytes, count);
-    }
-    return fold(value, static_cast<const uint8_t*>(bytes), count, bytes_to_word_boundary(bytes));
-}
-
 uint32_t fcs_update_portable(uint32_t value, const void* bytes, size_t count) noexcept {
     return fold(value, static_cast<const uint8_t*>(bytes), count, bytes_to_word_boundary(bytes));
 }
-#else
+#endif
+
 FCS_CRC_NOINLINE uint32_t fcs_update(uint32_t value, const void* bytes, size_t count) noexcept {
+#if FCS_CRC_USE_AVX2
+    // The processor is asked on every call: the answer is the compiler run time's, read once
+    // at start-up, and asking costs a load and a test, nothing measurable beside a call.
+    if (count >= fcs_avx2_from && __builtin_cpu_supports("avx2")) {
+        return fcs_update_avx2(value, bytes, count);
+    }
+#endif
     return fold(value, static_cast<const uint8_t*>(bytes), count, bytes_to_word_boundary(bytes));
 }
-#endif
 
 uint32_t fcs_compute(const void* bytes, size_t count) noexcept {
     return fcs_update(0, bytes, count);

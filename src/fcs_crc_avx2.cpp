@@ -230,20 +230,16 @@ FCS_AVX2_INLINE void multiply(const vector value[4], vector product[4], const ve
     }
 }
 
-// Lane i's register, sliced, in byte 0 of every register; the other lanes start at 0.
+// Lane 0's register, sliced, in byte 0 of every register; the other lanes start at 0.
 FCS_AVX2_INLINE void start_lane_0(uint32_t reg, vector value[4]) noexcept {
+    const uint32_t slices = sliced(reg);
     FCS_AVX2_UNROLLED
     for (int k = 0; k < 4; ++k) {
-        const uint32_t byte = ((reg >> (4 * k)) & 0xFu) | ((reg >> (4 * k + 16)) & 0xFu) << 4;
-        value[k] = _mm256_setr_epi32(static_cast<int>(byte), 0, 0, 0, 0, 0, 0, 0);
+        value[k] =
+            _mm256_setr_epi32(static_cast<int>((slices >> (8 * k)) & 0xFFu), 0, 0, 0, 0, 0, 0, 0);
     }
 }
 
-// 8 bytes of each of the 32 lanes, `lane_length` apart, lanes 0-15 in the low halves and
-// 16-31 in the high ones: three rounds of unpacking transpose them 16 by 8 within the
-// halves, and the last round hands each register of 32 lane bytes to the steps. Eight
-// bytes at a time rather than 16 keep the transpose in registers beside the value's four
-// and the table's four.
 // Lane i of a block starts i lanes on from the block, or where the head's list says.
 template <size_t lane_length>
 inline const uint8_t* lane_start(const uint8_t* block, size_t lane) noexcept {
@@ -255,6 +251,11 @@ inline const uint8_t* lane_start(const uint8_t* const* starts, size_t lane) noex
     return starts[lane];
 }
 
+// 8 bytes of each of the 32 lanes, `lane_length` apart, lanes 0-15 in the low halves and
+// 16-31 in the high ones: three rounds of unpacking transpose them 16 by 8 within the
+// halves, and the last round hands each register of 32 lane bytes to the steps. Eight
+// bytes at a time rather than 16 keep the transpose in registers beside the value's four
+// and the table's four.
 template <size_t lane_length, typename lanes_type>
 FCS_AVX2_INLINE void eight_bytes_a_lane(vector value[4], lanes_type lanes, size_t offset,
                                         const vector table[4]) noexcept {
@@ -443,31 +444,41 @@ uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, size_t count) noe
                              fcs_avx2_powers[1]);
 }
 
+// The head, fewer bytes than a block, from 65 bytes on.
+FCS_AVX2_INLINE uint32_t fold_head(uint32_t value, const uint8_t* bytes, size_t count,
+                                   const vector table[4]) noexcept {
+    if (count <= 16 * lane_count) {
+        return ~fold_short_block<16>(~value, bytes, count, fcs_avx2_powers, table);
+    }
+    if (count <= 32 * lane_count) {
+        return ~fold_short_block<32>(~value, bytes, count, fcs_avx2_powers + 1, table);
+    }
+    return ~fold_short_block<64>(~value, bytes, count, fcs_avx2_powers + 2, table);
+}
+
 }  // namespace
 
 // Whole blocks go last, so that the bytes before them, fewer than a block, are the ones
-// behind zeros; as few as four lanes take go the scalar way.
+// behind zeros. Inputs too short for 32 lanes to pay go the scalar ways.
 __attribute__((__target__("avx2"))) uint32_t fcs_update_avx2(uint32_t value, const void* bytes,
                                                              size_t count) noexcept {
     const uint8_t* next = static_cast<const uint8_t*>(bytes);
+    if (count < fcs_avx2_from) {
+        return fcs_update_portable(value, next, count);
+    }
+    if (count <= 4 * four_lane_length) {
+        return fold_four_lanes(value, next, count);
+    }
     const uint8_t* const end = next + count;
+    vector table[4];
+    table_planes(table);
     const size_t head = count % block_length;
     if (head < fcs_avx2_from) {
         value = fcs_update_portable(value, next, head);
     } else if (head <= 4 * four_lane_length) {
         value = fold_four_lanes(value, next, head);
-    }
-    if (head == count && head <= 4 * four_lane_length) {
-        return value;
-    }
-    vector table[4];
-    table_planes(table);
-    if (head > 4 * four_lane_length && head <= 16 * lane_count) {
-        value = ~fold_short_block<16>(~value, next, head, fcs_avx2_powers, table);
-    } else if (head > 16 * lane_count && head <= 32 * lane_count) {
-        value = ~fold_short_block<32>(~value, next, head, fcs_avx2_powers + 1, table);
-    } else if (head > 32 * lane_count) {
-        value = ~fold_short_block<64>(~value, next, head, fcs_avx2_powers + 2, table);
+    } else {
+        value = fold_head(value, next, head, table);
     }
     next += head;
     if (next == end) {
