@@ -15,7 +15,8 @@
 # judges that form over 8 placements of the input, each limit at the worst placement's
 # median of 3 ratios: on an AMD EPYC, at least 1.4 times zlib's crc32() at 65536 bytes,
 # 1.25 at 4096 and 0.9 at 1518, and 1.4 times bytewise_256 at 256 and 0.7 at 64; on any
-# processor, at least 0.97 times the portable form at every size from 18 bytes on.
+# processor, at least 0.97 times the portable form at every size from 64 bytes on, and 0.93
+# at 18, where both run the same loop.
 # Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -194,7 +195,10 @@ if grep -q '^placed_fcs_portable/' "$work/list"; then
             "1518 zlib_crc32 0.9 $placement" "256 bytewise_256 1.4 $placement"
             "64 bytewise_256 0.7 $placement") ;;
       esac
-      for bytes in 18 64 128 256 1518 4096 65536; do
+      # Below 48 bytes both forms run the portable loop, the dispatch's one test apart, so
+      # at 18 bytes the ratio is 1 but for noise, seen to reach 4 per cent in CI.
+      placed+=("18 fcs_portable 0.93 $placement")
+      for bytes in 64 128 256 1518 4096 65536; do
         placed+=("$bytes fcs_portable 0.97 $placement")
       done
     done
