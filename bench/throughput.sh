@@ -12,11 +12,10 @@
 # up to twice, after a pause of FCS_THROUGHPUT_RETRY_PAUSE seconds (15), then twice that;
 # it fails only if a limit falls short in every attempt, and every attempt is printed.
 # Where the build has the AVX2 form and the processor has AVX2, it prints the processor and
-# judges that form over 8 placements of the input, each limit at the worst placement's
-# median of 3 ratios: on an AMD EPYC, at least 1.4 times zlib's crc32() at 65536 bytes,
-# 1.25 at 4096 and 0.9 at 1518, and 1.4 times bytewise_256 at 256 and 0.7 at 64; on any
-# processor, at least 0.97 times the portable form at every size from 64 bytes on, and 0.93
-# at 18, where both run the same loop.
+# judges that form over 8 placements of the input, each limit at the worst placement's best
+# of 3 ratios: on an AMD EPYC, at least 1.4 times zlib's crc32() at 65536 bytes, 1.25 at
+# 4096 and 1.05 at 1518, and 2.0 times bytewise_256 at 256 and 0.85 at 64; on any
+# processor, at least 0.97 times the portable form at every size from 18 bytes on.
 # Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -121,15 +120,16 @@ ratio_once() {  # ratio_once BYTES PEER [PLACEMENT]
 }
 
 median() { sort -n | awk '{ value[NR] = $1 } END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'; }
+best() { sort -n | tail -1; }
 
-# judge REPETITIONS LIMIT...: each LIMIT is "BYTES PEER FACTOR [PLACEMENT]", met when the
-# median of REPETITIONS ratios reaches FACTOR. Each attempt takes the limits still to be met
-# in turns, one ratio each per round, so that a limit's ratios spread over the whole attempt
-# rather than over one burst of load; a later attempt first waits, longer each time, for
-# such a burst to pass. Fails if a limit falls short in all three attempts.
+# judge STATISTIC REPETITIONS LIMIT...: each LIMIT is "BYTES PEER FACTOR [PLACEMENT]", met
+# when the STATISTIC (median or best) of REPETITIONS ratios reaches FACTOR. Each attempt
+# takes the limits still to be met in turns, one ratio each per round, so that a limit's
+# ratios spread over the whole attempt rather than over one burst of load; a later attempt
+# first waits, longer each time, for such a burst to pass. Fails if a limit falls short in all three attempts.
 judge() {
-  local rounds=$1 attempt index bytes peer factor placement value where
-  shift
+  local statistic=$1 rounds=$2 attempt index bytes peer factor placement value where
+  shift 2
   local limits=("$@") short
   for attempt in 1 2 3; do
     [ "$attempt" = 1 ] || sleep $((retry_pause * (attempt - 1)))
@@ -146,14 +146,14 @@ judge() {
     short=()
     for index in "${!limits[@]}"; do
       read -r bytes peer factor placement <<<"${limits[$index]}"
-      value=$(median <"$work/ratios.$index")
+      value=$("$statistic" <"$work/ratios.$index")
       where=${placement:+, placement $placement}
       echo "$bytes $peer $factor ${placement:--} $value" >>"$work/judged"
-      if awk -v median="$value" -v factor="$factor" 'BEGIN { exit !(median >= factor) }'; then
+      if awk -v value="$value" -v factor="$factor" 'BEGIN { exit !(value >= factor) }'; then
         [ -n "$placement" ] ||
-          echo "fcs_compute at $bytes bytes: median $value times $peer (limit $factor), attempt $attempt: ok"
+          echo "fcs_compute at $bytes bytes: $statistic $value times $peer (limit $factor), attempt $attempt: ok"
       else
-        echo "fcs_compute at $bytes bytes$where: median $value times $peer (limit $factor)," \
+        echo "fcs_compute at $bytes bytes$where: $statistic $value times $peer (limit $factor)," \
           "attempt $attempt: short; ratios $(sort -n "$work/ratios.$index" | tr '\n' ' ')"
         short+=("${limits[$index]}")
       fi
@@ -171,40 +171,36 @@ judge() {
 
 retry_pause=${FCS_THROUGHPUT_RETRY_PAUSE:-15}
 failed=0
-judge "$gate_repetitions" "65536 bytewise_256 2.5" "1518 bytewise_256 2.0" \
+judge median "$gate_repetitions" "65536 bytewise_256 2.5" "1518 bytewise_256 2.0" \
   "128 nibble_conventional 0.97" "256 nibble_conventional 0.97" || failed=1
 
 # The AVX2 form, where the build has it and the processor runs it, over 8 placements of the
 # input, each limit judged at the worst: on the AMD EPYC it was designed on, against zlib
-# and the byte table; on any processor, never below the portable form.
+# and the byte table; on any processor, never below the portable form. A placement is
+# judged on its best ratio, not its median: a placement that costs speed costs it in every
+# round, while a neighbour on the core's vector pipes, which the AVX2 form leans on and its
+# scalar peers do not, was seen to take a quarter off a round's ratio for minutes at a time.
 "$build/bench/fcs_bench" --benchmark_list_tests=true >"$work/list"
 if grep -q '^placed_fcs_portable/' "$work/list"; then
   model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
   if grep -qw avx2 /proc/cpuinfo; then
     echo
-    echo "The AVX2 form on ${model:-an unnamed processor}: the median of 3 ratios per placement."
+    echo "The AVX2 form on ${model:-an unnamed processor}: the best of 3 ratios per placement."
     placed=()
     for placement in 0 1 2 3 4 5 6 7; do
       case $model in
         "AMD EPYC"*)
-          # Below the design's 1.05 at 1518 bytes, 2.0 at 256 and 0.85 at 64, which a quiet
-          # machine meets: a busy neighbour on the core's vector pipes was seen to take a
-          # quarter off these three for minutes at a time, and at 256 bytes to bring single
-          # medians down to 1.48. 1.4 is still above the portable form's 1.3 there.
           placed+=("65536 zlib_crc32 1.4 $placement" "4096 zlib_crc32 1.25 $placement"
-            "1518 zlib_crc32 0.9 $placement" "256 bytewise_256 1.4 $placement"
-            "64 bytewise_256 0.7 $placement") ;;
+            "1518 zlib_crc32 1.05 $placement" "256 bytewise_256 2.0 $placement"
+            "64 bytewise_256 0.85 $placement") ;;
       esac
-      # Below 48 bytes both forms run the portable loop, the dispatch's one test apart, so
-      # at 18 bytes the ratio is 1 but for noise, seen to reach 4 per cent in CI.
-      placed+=("18 fcs_portable 0.93 $placement")
-      for bytes in 64 128 256 1518 4096 65536; do
+      for bytes in 18 64 128 256 1518 4096 65536; do
         placed+=("$bytes fcs_portable 0.97 $placement")
       done
     done
     : >"$work/judged"
-    judge 3 "${placed[@]}" || failed=1
-    # Per limit, the worst placement's median as last judged.
+    judge best 3 "${placed[@]}" || failed=1
+    # Per limit, the worst placement's best ratio as last judged.
     awk '{ last[$1 " " $2 " " $3, $4] = $5; limit[$1 " " $2 " " $3] = 1 }
       END { for (key in last) { split(key, part, SUBSEP)
               if (!(part[1] in worst) || last[key] < worst[part[1]]) worst[part[1]] = last[key] }

@@ -14,25 +14,32 @@
 // Why the linear register. The lanes run the conventional register r = ~v, whose step over a
 // zero byte from r = 0 stays 0: bytes of zeros before a block change nothing. So a block
 // shorter than 32 lanes of a fixed length runs as if behind zeros, and every lane has the
-// same length, for which the powers below are constants. The register the block starts from
-// is xored into its first four bytes, as a preset is; a register carried from earlier blocks
-// starts lane 0 instead. The last register, complemented, is the FCS.
+// same length: 16, 32, 48 or 64 bytes, whose powers are constants or products of two. The
+// register the block starts from is xored into its first four bytes, as a preset is; a
+// register carried from earlier blocks starts lane 0 instead. The last register,
+// complemented, is the FCS.
 //
 // The joins. From r, a lane over bytes B ends at r * x^(8|B|) + R(B), so 32 lanes of length
-// L join as the sum of lane i's register times x^(8L(31 - i)). A tree does it in 5 levels:
-// at level l every lane is multiplied by x^(8L * 2^l) and added into its neighbour 2^l lanes
-// on; lanes that are still 0 need no level. Every lane is multiplied by the same power, so
-// the multiplication runs in the sliced registers: Horner's rule over the lane's nibbles
-// from the highest powers (nibble 0) down, each round a step over a zero nibble, with the
-// table's planes, plus the power times the nibble, looked up from planes of the power's 16
-// multiples. Those multiples are sums of the power times x^0 to x^3, worked out in registers
-// when the join starts, so that the only data beside the table are 32 bytes of powers.
+// L join as the sum of lane i's register times x^(8L(31 - i)). Two levels of a tree run in
+// the sliced registers: at level l every lane is multiplied by x^(8L * 2^l) and added into
+// its neighbour 2^l lanes on. Every lane is multiplied by the same power, so Horner's rule
+// runs over the lanes' nibbles from the highest powers (nibble 0) down, each round a step
+// over a zero nibble, with the table's planes, plus the power times the nibble, looked up
+// from planes of the power's 16 multiples, sums of the power times x^0 to x^3. That leaves
+// at most 8 sums, 4L bytes apart, each a single value: Horner's rule joins them one by one,
+// by x^(32L), with a product of single values in 8-lane registers, whose multiples of the
+// power are worked out from the table, as the planes are, when the join starts. So the only
+// data beside the table are 24 bytes of powers.
 //
 // Blocks of 32 lanes of 64 bytes lie in 2 KiB: the lanes are adjacent lines, clear of each
-// other's cache sets, and the loop holds its transpose in registers (g++ 12 stores nothing
-// in it, clang 14 spills 8 registers for 256 bytes of input). Across
-// blocks the lanes carry on: lane i's register is multiplied by x^(8 * 31 * 64), the bytes
-// between the end of its part of one block and the start of its part of the next.
+// other's cache sets, and the loop holds its transpose in registers. Its only stores write
+// the running values back at each step through the caller's pointer, which the compilers
+// cannot prove apart from the planes'; it never reads them back, and g++ 12 spills nothing
+// (clang 14 spills 8 registers for 256 bytes of input). Keeping the values in a copy of
+// their own was measured slower: g++ then spills the values themselves, and at 64 KiB fell
+// from 1.9 times zlib's speed to 1.6. Across blocks the lanes carry on: lane i's register is
+// multiplied by x^(8 * 31 * 64), the bytes between the end of its part of one block and the
+// start of its part of the next.
 #if !defined(__cplusplus) || __cplusplus < 201103L
 #error \
     "fcs_crc_avx2.cpp is C++11 or later: compile it with -std=c++11 (or gnu++11) or a later level"
@@ -230,6 +237,74 @@ FCS_AVX2_INLINE void multiply(const vector value[4], vector product[4], const ve
     }
 }
 
+// One power's multiples for products of one value at a time, in eight 32-bit lanes: lane l of
+// part g holds the power times x^(31 - 8g - l), what bit 8g + l of the other factor, its
+// coefficient of x^(31 - 8g - l), adds to the product. Part 3 is the power times x^7 down to
+// x^0, made by steps over 4, 2 and 1 zero bits in the lanes whose exponent has those bits;
+// each part before it is the next times x^8, two steps over a zero nibble, whose entries
+// vpermd looks up from the table's conventional entries, eight at a time. The power is
+// hidden from the compiler, which would otherwise store the parts: 128 bytes a power.
+FCS_AVX2_INLINE vector times_x_lanes(vector poly) noexcept {
+    const vector dropped = _mm256_srai_epi32(_mm256_slli_epi32(poly, 31), 31);
+    return _mm256_xor_si256(
+        _mm256_srli_epi32(poly, 1),
+        _mm256_and_si256(dropped, _mm256_set1_epi32(static_cast<int>(0xEDB88320u))));
+}
+
+FCS_AVX2_INLINE vector times_x4_lanes(vector poly, const vector entries[2]) noexcept {
+    const vector index = _mm256_and_si256(poly, _mm256_set1_epi32(0xF));
+    const __m256 low = _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(entries[0], index));
+    const __m256 high = _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(entries[1], index));
+    const __m256 from_high = _mm256_castsi256_ps(_mm256_slli_epi32(index, 28));
+    return _mm256_xor_si256(_mm256_srli_epi32(poly, 4),
+                            _mm256_castps_si256(_mm256_blendv_ps(low, high, from_high)));
+}
+
+// The conventional entries S[0 to 7] and S[8 to 15], as table_planes reads them.
+FCS_AVX2_INLINE void conventional_entries(vector entries[2]) noexcept {
+    const vector reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const vector top = _mm256_set1_epi32(static_cast<int>(0xF0000000u));
+    const vector* const table = reinterpret_cast<const vector*>(fcs_nibble_table);
+    entries[0] =
+        _mm256_xor_si256(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(table + 1), reversed), top);
+    entries[1] =
+        _mm256_xor_si256(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(table), reversed), top);
+}
+
+FCS_AVX2_INLINE void power_parts(uint32_t power, const vector entries[2],
+                                 vector parts[4]) noexcept {
+    __asm__("" : "+r"(power));
+    vector part = _mm256_set1_epi32(static_cast<int>(power));
+    part = _mm256_blend_epi32(part, times_x4_lanes(part, entries), 0x0F);
+    part = _mm256_blend_epi32(part, times_x_lanes(times_x_lanes(part)), 0x33);
+    part = _mm256_blend_epi32(part, times_x_lanes(part), 0x55);
+    parts[3] = part;
+    FCS_AVX2_UNROLLED
+    for (int part_index = 2; part_index >= 0; --part_index) {
+        parts[part_index] = times_x4_lanes(times_x4_lanes(parts[part_index + 1], entries), entries);
+    }
+}
+
+// The product of a value, in every lane of `value`, and the power of `parts`, in every lane
+// of the result: each bit of the value, moved to the sign, masks its multiple, and the sums of
+// the lanes' halves, pairs and neighbours leave the whole sum in every lane. The chain from
+// value to product is a shift, a shift, an and and five xors, where Horner's rule with the
+// table waits on eight look-ups in turn: 48 to 64 bytes take 100 ns rather than 150.
+FCS_AVX2_INLINE vector times_power(vector value, const vector parts[4]) noexcept {
+    vector sum = _mm256_setzero_si256();
+    FCS_AVX2_UNROLLED
+    for (int part = 0; part < 4; ++part) {
+        const int top = 31 - 8 * part;
+        const vector to_sign =
+            _mm256_setr_epi32(top, top - 1, top - 2, top - 3, top - 4, top - 5, top - 6, top - 7);
+        const vector bit = _mm256_srai_epi32(_mm256_sllv_epi32(value, to_sign), 31);
+        sum = _mm256_xor_si256(sum, _mm256_and_si256(bit, parts[part]));
+    }
+    sum = _mm256_xor_si256(sum, _mm256_permute2x128_si256(sum, sum, 1));
+    sum = _mm256_xor_si256(sum, _mm256_shuffle_epi32(sum, 0x4E));
+    return _mm256_xor_si256(sum, _mm256_shuffle_epi32(sum, 0xB1));
+}
+
 // Lane 0's register, sliced, in byte 0 of every register; the other lanes start at 0.
 FCS_AVX2_INLINE void start_lane_0(uint32_t reg, vector value[4]) noexcept {
     const uint32_t slices = sliced(reg);
@@ -336,35 +411,65 @@ FCS_AVX2_INLINE uint32_t lane_register(const vector value[4]) noexcept {
     return reg;
 }
 
-// `powers` holds x^(8L), x^(16L), ..., x^(128L). The first `levels` levels join the last
-// 2^levels lanes, the only ones that are not 0, into lane 31, byte 15 of the high halves.
-// The last level, across the halves, has one product to make, which the scalar
-// multiplication makes in a fraction of the operations. The planes of the powers are made
-// first: they depend on nothing else, so they are ready by the time each level needs them.
+// The registers of lanes 3, 7, ..., 31, one in each 32-bit lane of the result in that order:
+// their bytes gathered from the sliced registers, then each byte's two nibbles sent home,
+// the low ones to bits 0-15 and the high ones to bits 16-31.
+FCS_AVX2_INLINE vector every_fourth_register(const vector value[4]) noexcept {
+    const char none = static_cast<char>(0x80);
+    const vector pick = _mm256_setr_epi8(
+        3, 7, 11, 15, none, none, none, none, none, none, none, none, none, none, none, none, 3, 7,
+        11, 15, none, none, none, none, none, none, none, none, none, none, none, none);
+    const vector bytes = _mm256_unpacklo_epi16(
+        _mm256_unpacklo_epi8(look_up(value[0], pick), look_up(value[1], pick)),
+        _mm256_unpacklo_epi8(look_up(value[2], pick), look_up(value[3], pick)));
+    const vector nibbles = _mm256_set1_epi8(0x0F);
+    vector low = _mm256_and_si256(bytes, nibbles);
+    vector high = _mm256_and_si256(_mm256_srli_epi32(bytes, 4), nibbles);
+    low = _mm256_and_si256(_mm256_or_si256(low, _mm256_srli_epi32(low, 4)),
+                           _mm256_set1_epi32(0x00FF00FF));
+    high = _mm256_and_si256(_mm256_or_si256(high, _mm256_srli_epi32(high, 4)),
+                            _mm256_set1_epi32(0x00FF00FF));
+    low = _mm256_and_si256(_mm256_or_si256(low, _mm256_srli_epi32(low, 8)),
+                           _mm256_set1_epi32(0xFFFF));
+    high = _mm256_slli_epi32(_mm256_or_si256(high, _mm256_srli_epi32(high, 8)), 16);
+    return _mm256_or_si256(low, high);
+}
+
+// `powers` holds x^(8L), x^(16L), ..., x^(128L), and the last 2^levels lanes are the only
+// ones that are not 0. Two levels in the sliced registers join each four lanes into the
+// fourth, for all 32 at once; the at most eight sums left, 4L bytes apart, are joined one at
+// a time by Horner's rule with the product of one value, which then has one power to
+// multiply by where three more levels would have had three. The power's planes and parts
+// are made first: they depend on nothing else, so they are ready by the time they are needed.
 FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const uint32_t* powers, const vector table[4],
                                   int levels) noexcept {
-    vector planes[4][4];
-    FCS_AVX2_UNROLLED
-    for (int level = 0; level < 4; ++level) {
-        if (level < levels) {
-            power_planes(powers[level], planes[level]);
-        }
+    vector planes[2][4];
+    power_planes(powers[0], planes[0]);
+    if (levels > 1) {
+        power_planes(powers[1], planes[1]);
+    }
+    vector parts[4];
+    if (levels > 2) {
+        vector entries[2];
+        conventional_entries(entries);
+        power_parts(powers[2], entries, parts);
     }
     join_level<0>(value, planes[0], table);
-    if (levels > 1) {
-        join_level<1>(value, planes[1], table);
+    if (levels == 1) {
+        return lane_register<31>(value);
     }
-    if (levels > 2) {
-        join_level<2>(value, planes[2], table);
+    join_level<1>(value, planes[1], table);
+    if (levels == 2) {
+        return lane_register<31>(value);
     }
-    if (levels > 3) {
-        join_level<3>(value, planes[3], table);
+    const vector sums = every_fourth_register(value);
+    int sum = 8 - (1 << (levels - 2));
+    vector joined = _mm256_permutevar8x32_epi32(sums, _mm256_set1_epi32(sum));
+    while (++sum < 8) {
+        joined = _mm256_xor_si256(times_power(joined, parts),
+                                  _mm256_permutevar8x32_epi32(sums, _mm256_set1_epi32(sum)));
     }
-    const uint32_t last = lane_register<31>(value);
-    if (levels > 4) {
-        return fcs_combine_apply(lane_register<15>(value), last, powers[4]);
-    }
-    return last;
+    return static_cast<uint32_t>(_mm256_cvtsi256_si32(joined));
 }
 
 // Fewer bytes than a block: behind zeros, in the shortest lanes that hold them. The lanes
@@ -409,7 +514,7 @@ FCS_AVX2_INLINE uint32_t fold_short_block(uint32_t reg, const uint8_t* bytes, si
 // Too short for 32 lanes to pay, but long enough for four: four chains of scalar look-ups
 // with the folded table, three lanes of 16 bytes and, before them, a first piece of up to 16
 // bytes, which runs beside them and is joined as any first piece is, whatever its length.
-// Two levels of joins, by x^(8 * 16) and x^(8 * 32), take the place of 5.
+// Three products of single values by x^(8 * 16), in turn, join them.
 constexpr size_t four_lane_length = 16;
 
 inline void four_lane_byte_step(uint32_t& value, uint8_t byte) noexcept {
@@ -418,7 +523,13 @@ inline void four_lane_byte_step(uint32_t& value, uint8_t byte) noexcept {
     value = (value >> 4) ^ fcs_nibble_table[value & 0xFu];
 }
 
-uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, size_t count) noexcept {
+FCS_AVX2_ONCE uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes,
+                                       size_t count) noexcept {
+    // The power's parts depend on nothing else, so they are made while the lanes run.
+    vector entries[2];
+    conventional_entries(entries);
+    vector parts[4];
+    power_parts(fcs_avx2_powers[0], entries, parts);
     const size_t first_length = count - 3 * four_lane_length;
     const size_t alone = four_lane_length - first_length;
     const uint8_t* const lanes = bytes + first_length;
@@ -439,9 +550,15 @@ uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, size_t count) noe
         four_lane_byte_step(third, lanes[four_lane_length + byte]);
         four_lane_byte_step(fourth, lanes[2 * four_lane_length + byte]);
     }
-    return fcs_combine_apply(fcs_combine_apply(first, second, fcs_avx2_powers[0]),
-                             fcs_combine_apply(third, fourth, fcs_avx2_powers[0]),
-                             fcs_avx2_powers[1]);
+    // Horner's rule by x^(8 * 16), the lanes' length.
+    vector joined = _mm256_set1_epi32(static_cast<int>(first));
+    joined =
+        _mm256_xor_si256(times_power(joined, parts), _mm256_set1_epi32(static_cast<int>(second)));
+    joined =
+        _mm256_xor_si256(times_power(joined, parts), _mm256_set1_epi32(static_cast<int>(third)));
+    joined =
+        _mm256_xor_si256(times_power(joined, parts), _mm256_set1_epi32(static_cast<int>(fourth)));
+    return static_cast<uint32_t>(_mm256_cvtsi256_si32(joined));
 }
 
 // The head, fewer bytes than a block, from 65 bytes on.
@@ -452,6 +569,16 @@ FCS_AVX2_INLINE uint32_t fold_head(uint32_t value, const uint8_t* bytes, size_t 
     }
     if (count <= 32 * lane_count) {
         return ~fold_short_block<32>(~value, bytes, count, fcs_avx2_powers + 1, table);
+    }
+    if (count <= 48 * lane_count) {
+        // No powers are kept for lanes of 48 bytes: each is the product of two that are, made
+        // while the lanes run.
+        const uint32_t powers[3] = {
+            fcs_combine_apply(fcs_avx2_powers[0], 0, fcs_avx2_powers[1]),
+            fcs_combine_apply(fcs_avx2_powers[1], 0, fcs_avx2_powers[2]),
+            fcs_combine_apply(fcs_avx2_powers[2], 0, fcs_avx2_powers[3]),
+        };
+        return ~fold_short_block<48>(~value, bytes, count, powers, table);
     }
     return ~fold_short_block<64>(~value, bytes, count, fcs_avx2_powers + 2, table);
 }
@@ -490,7 +617,7 @@ __attribute__((__target__("avx2"))) uint32_t fcs_update_avx2(uint32_t value, con
     next += block_length;
     if (next != end) {
         vector carry[4];
-        power_planes(fcs_avx2_powers[7], carry);
+        power_planes(fcs_avx2_powers[5], carry);
         for (; next != end; next += block_length) {
             vector carried[4];
             multiply(lanes, carried, table, carry);
