@@ -544,12 +544,12 @@ inline size_t bytes_to_word_boundary(const void* bytes) noexcept {
 
 #if FCS_CRC_USE_AVX2 && FCS_CRC_PROOFS
 constexpr bool avx2_powers_are_the_powers() noexcept {
-    for (unsigned level = 0; level < 5; ++level) {
-        if (fcs_avx2_powers[level] != x_to_the_8_times(uint64_t{16} << level)) {
+    for (unsigned level = 0; level < 6; ++level) {
+        if (fcs_avx2_powers[level] != x_to_the_8_times(uint64_t{8} << level)) {
             return false;
         }
     }
-    return fcs_avx2_powers[5] == x_to_the_8_times(uint64_t{31} * 64);
+    return fcs_avx2_powers[6] == x_to_the_8_times(uint64_t{31} * 64);
 }
 static_assert(avx2_powers_are_the_powers(), "a power the AVX2 form joins with is mistyped");
 #endif

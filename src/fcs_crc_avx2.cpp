@@ -14,8 +14,8 @@
 // Why the linear register. The lanes run the conventional register r = ~v, whose step over a
 // zero byte from r = 0 stays 0: bytes of zeros before a block change nothing. So a block
 // shorter than 32 lanes of a fixed length runs as if behind zeros, and every lane has the
-// same length: 16, 32, 48 or 64 bytes, whose powers are constants or products of two. The
-// register the block starts from is xored into its first four bytes, as a preset is; a
+// same length: 8, 16, 32, 48 or 64 bytes, whose powers are constants or products of two.
+// The register the block starts from is xored into its first four bytes, as a preset is; a
 // register carried from earlier blocks starts lane 0 instead. The last register,
 // complemented, is the FCS.
 //
@@ -29,7 +29,7 @@
 // at most 8 sums, 4L bytes apart, each a single value: Horner's rule joins them one by one,
 // by x^(32L), with a product of single values in 8-lane registers, whose multiples of the
 // power are worked out from the table, as the planes are, when the join starts. So the only
-// data beside the table are 24 bytes of powers.
+// data beside the table are 28 bytes of powers.
 //
 // Blocks of 32 lanes of 64 bytes lie in 2 KiB: the lanes are adjacent lines, clear of each
 // other's cache sets, and the loop holds its transpose in registers. Its only stores write
@@ -529,7 +529,7 @@ FCS_AVX2_ONCE uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes,
     vector entries[2];
     conventional_entries(entries);
     vector parts[4];
-    power_parts(fcs_avx2_powers[0], entries, parts);
+    power_parts(fcs_avx2_powers[1], entries, parts);
     const size_t first_length = count - 3 * four_lane_length;
     const size_t alone = four_lane_length - first_length;
     const uint8_t* const lanes = bytes + first_length;
@@ -564,23 +564,26 @@ FCS_AVX2_ONCE uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes,
 // The head, fewer bytes than a block, from 65 bytes on.
 FCS_AVX2_INLINE uint32_t fold_head(uint32_t value, const uint8_t* bytes, size_t count,
                                    const vector table[4]) noexcept {
+    if (count <= 8 * lane_count) {
+        return ~fold_short_block<8>(~value, bytes, count, fcs_avx2_powers, table);
+    }
     if (count <= 16 * lane_count) {
-        return ~fold_short_block<16>(~value, bytes, count, fcs_avx2_powers, table);
+        return ~fold_short_block<16>(~value, bytes, count, fcs_avx2_powers + 1, table);
     }
     if (count <= 32 * lane_count) {
-        return ~fold_short_block<32>(~value, bytes, count, fcs_avx2_powers + 1, table);
+        return ~fold_short_block<32>(~value, bytes, count, fcs_avx2_powers + 2, table);
     }
     if (count <= 48 * lane_count) {
         // No powers are kept for lanes of 48 bytes: each is the product of two that are, made
         // while the lanes run.
         const uint32_t powers[3] = {
-            fcs_combine_apply(fcs_avx2_powers[0], 0, fcs_avx2_powers[1]),
             fcs_combine_apply(fcs_avx2_powers[1], 0, fcs_avx2_powers[2]),
             fcs_combine_apply(fcs_avx2_powers[2], 0, fcs_avx2_powers[3]),
+            fcs_combine_apply(fcs_avx2_powers[3], 0, fcs_avx2_powers[4]),
         };
         return ~fold_short_block<48>(~value, bytes, count, powers, table);
     }
-    return ~fold_short_block<64>(~value, bytes, count, fcs_avx2_powers + 2, table);
+    return ~fold_short_block<64>(~value, bytes, count, fcs_avx2_powers + 3, table);
 }
 
 }  // namespace
@@ -617,7 +620,7 @@ __attribute__((__target__("avx2"))) uint32_t fcs_update_avx2(uint32_t value, con
     next += block_length;
     if (next != end) {
         vector carry[4];
-        power_planes(fcs_avx2_powers[5], carry);
+        power_planes(fcs_avx2_powers[6], carry);
         for (; next != end; next += block_length) {
             vector carried[4];
             multiply(lanes, carried, table, carry);
@@ -628,7 +631,7 @@ __attribute__((__target__("avx2"))) uint32_t fcs_update_avx2(uint32_t value, con
             }
         }
     }
-    return ~join_lanes(lanes, fcs_avx2_powers + 2, table, 5);
+    return ~join_lanes(lanes, fcs_avx2_powers + 3, table, 5);
 }
 
 // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)

@@ -41,13 +41,13 @@ FCS_CRC_INTERNAL uint32_t fcs_update_portable(uint32_t value, const void* bytes,
 FCS_CRC_INTERNAL uint32_t fcs_update_avx2(uint32_t value, const void* bytes, size_t count) noexcept;
 }
 
-// x^(8 * 16 * 2^m) for m = 0 to 4, then x^(8 * 31 * 64), modulo the generator in the
-// module's reflected order: the powers that the AVX2 form multiplies its lanes by, 24 bytes.
+// x^(8 * 8 * 2^m) for m = 0 to 5, then x^(8 * 31 * 64), modulo the generator in the
+// module's reflected order: the powers that the AVX2 form multiplies its lanes by, 28 bytes.
 // fcs_crc.cpp proves each from the definition.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): read by C++11 code without a library
-constexpr uint32_t fcs_avx2_powers[6] = {
-    0xA06A2517u, 0xED627DAEu, 0x88D14467u,  // 16, 32 and 64 bytes
-    0xD7BBFE6Au, 0xEC447F11u, 0xB58F9792u,  // 128, 256 and 1984 bytes
+constexpr uint32_t fcs_avx2_powers[7] = {
+    0xB1E6B092u, 0xA06A2517u, 0xED627DAEu, 0x88D14467u,  // 8, 16, 32 and 64 bytes
+    0xD7BBFE6Au, 0xEC447F11u, 0xB58F9792u,               // 128, 256 and 1984 bytes
 };
 
 #endif  // FCS_CRC_AVX2_H
