@@ -237,13 +237,9 @@ FCS_AVX2_INLINE void multiply(const vector value[4], vector product[4], const ve
     }
 }
 
-// One power's multiples for products of one value at a time, in eight 32-bit lanes: lane l of
-// part g holds the power times x^(31 - 8g - l), what bit 8g + l of the other factor, its
-// coefficient of x^(31 - 8g - l), adds to the product. Part 3 is the power times x^7 down to
-// x^0, made by steps over 4, 2 and 1 zero bits in the lanes whose exponent has those bits;
-// each part before it is the next times x^8, two steps over a zero nibble, whose entries
-// vpermd looks up from the table's conventional entries, eight at a time. The power is
-// hidden from the compiler, which would otherwise store the parts: 128 bytes a power.
+// Times x and times x^4 in each 32-bit lane, in the module's reflected order: the x^31 term
+// that drops out comes back as the generator's lower terms, and the four terms x^28 to x^31
+// as the conventional entry for them, which vpermd looks up eight lanes at a time.
 FCS_AVX2_INLINE vector times_x_lanes(vector poly) noexcept {
     const vector dropped = _mm256_srai_epi32(_mm256_slli_epi32(poly, 31), 31);
     return _mm256_xor_si256(
@@ -271,6 +267,12 @@ FCS_AVX2_INLINE void conventional_entries(vector entries[2]) noexcept {
         _mm256_xor_si256(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(table), reversed), top);
 }
 
+// One power's multiples for products of one value at a time, in eight 32-bit lanes: lane l of
+// part g holds the power times x^(31 - 8g - l), what bit 8g + l of the other factor, its
+// coefficient of x^(31 - 8g - l), adds to the product. Part 3 is the power times x^7 down to
+// x^0, made by steps over 4, 2 and 1 zero bits in the lanes whose exponent has those bits;
+// each part before it is the next times x^8, two steps over a zero nibble. The power is
+// hidden from the compiler, which would otherwise store the parts: 128 bytes a power.
 FCS_AVX2_INLINE void power_parts(uint32_t power, const vector entries[2],
                                  vector parts[4]) noexcept {
     __asm__("" : "+r"(power));
@@ -435,7 +437,7 @@ FCS_AVX2_INLINE vector every_fourth_register(const vector value[4]) noexcept {
     return _mm256_or_si256(low, high);
 }
 
-// `powers` holds x^(8L), x^(16L), ..., x^(128L), and the last 2^levels lanes are the only
+// `powers` holds x^(8L), x^(16L) and x^(32L), and the last 2^levels lanes are the only
 // ones that are not 0. Two levels in the sliced registers join each four lanes into the
 // fourth, for all 32 at once; the at most eight sums left, 4L bytes apart, are joined one at
 // a time by Horner's rule with the product of one value, which then has one power to
