@@ -78,8 +78,11 @@ constexpr size_t lane_count = 32;
 constexpr size_t block_lane_length = 64;
 constexpr size_t block_length = lane_count * block_lane_length;
 
+// x^32 modulo the generator, in the module's reflected order: the generator's lower terms.
+constexpr uint32_t reflected_polynomial = 0xEDB88320u;
+
 uint32_t times_x(uint32_t poly) noexcept {
-    return (poly >> 1) ^ (0xEDB88320u & (0u - (poly & 1u)));
+    return (poly >> 1) ^ (reflected_polynomial & (0u - (poly & 1u)));
 }
 
 // Byte n of the plane, in both halves, holds nibbles k and k + 4 of entry n of the 16 words.
@@ -107,16 +110,22 @@ FCS_AVX2_INLINE void planes_of(vector words_0_to_7, vector words_8_to_15,
     planes[3] = plane_of<3>(words_0_to_7, words_8_to_15);
 }
 
-// The conventional entries S[j] are the folded table's entries 15 - j with their top nibble
-// inverted: read from the table, not generated.
-FCS_AVX2_INLINE void table_planes(vector planes[4]) noexcept {
+// The conventional entries S[0 to 7] and S[8 to 15]: S[j] is the folded table's entry 15 - j
+// with its top nibble inverted, read from the table, not generated.
+FCS_AVX2_INLINE void conventional_entries(vector entries[2]) noexcept {
     const vector reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     const vector top = _mm256_set1_epi32(static_cast<int>(0xF0000000u));
     const vector* const table = reinterpret_cast<const vector*>(fcs_nibble_table);
-    const vector entries_0_to_7 = _mm256_loadu_si256(table);
-    const vector entries_8_to_15 = _mm256_loadu_si256(table + 1);
-    planes_of(_mm256_xor_si256(_mm256_permutevar8x32_epi32(entries_8_to_15, reversed), top),
-              _mm256_xor_si256(_mm256_permutevar8x32_epi32(entries_0_to_7, reversed), top), planes);
+    entries[0] =
+        _mm256_xor_si256(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(table + 1), reversed), top);
+    entries[1] =
+        _mm256_xor_si256(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(table), reversed), top);
+}
+
+FCS_AVX2_INLINE void table_planes(vector planes[4]) noexcept {
+    vector entries[2];
+    conventional_entries(entries);
+    planes_of(entries[0], entries[1], planes);
 }
 
 // A value sliced: byte k holds its nibble k in bits 0-3 and nibble k + 4 in bits 4-7.
@@ -244,7 +253,7 @@ FCS_AVX2_INLINE vector times_x_lanes(vector poly) noexcept {
     const vector dropped = _mm256_srai_epi32(_mm256_slli_epi32(poly, 31), 31);
     return _mm256_xor_si256(
         _mm256_srli_epi32(poly, 1),
-        _mm256_and_si256(dropped, _mm256_set1_epi32(static_cast<int>(0xEDB88320u))));
+        _mm256_and_si256(dropped, _mm256_set1_epi32(static_cast<int>(reflected_polynomial))));
 }
 
 FCS_AVX2_INLINE vector times_x4_lanes(vector poly, const vector entries[2]) noexcept {
@@ -254,17 +263,6 @@ FCS_AVX2_INLINE vector times_x4_lanes(vector poly, const vector entries[2]) noex
     const __m256 from_high = _mm256_castsi256_ps(_mm256_slli_epi32(index, 28));
     return _mm256_xor_si256(_mm256_srli_epi32(poly, 4),
                             _mm256_castps_si256(_mm256_blendv_ps(low, high, from_high)));
-}
-
-// The conventional entries S[0 to 7] and S[8 to 15], as table_planes reads them.
-FCS_AVX2_INLINE void conventional_entries(vector entries[2]) noexcept {
-    const vector reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-    const vector top = _mm256_set1_epi32(static_cast<int>(0xF0000000u));
-    const vector* const table = reinterpret_cast<const vector*>(fcs_nibble_table);
-    entries[0] =
-        _mm256_xor_si256(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(table + 1), reversed), top);
-    entries[1] =
-        _mm256_xor_si256(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(table), reversed), top);
 }
 
 // One power's multiples for products of one value at a time, in eight 32-bit lanes: lane l of
@@ -401,18 +399,6 @@ FCS_AVX2_INLINE void join_level(vector value[4], const vector power[4],
     }
 }
 
-// A lane's register from its byte of the sliced registers.
-template <int lane>
-FCS_AVX2_INLINE uint32_t lane_register(const vector value[4]) noexcept {
-    uint32_t reg = 0;
-    FCS_AVX2_UNROLLED
-    for (int k = 0; k < 4; ++k) {
-        const uint32_t byte = static_cast<uint32_t>(_mm256_extract_epi8(value[k], lane)) & 0xFFu;
-        reg |= (byte & 0xFu) << (4 * k) | (byte >> 4) << (4 * k + 16);
-    }
-    return reg;
-}
-
 // The registers of lanes 3, 7, ..., 31, one in each 32-bit lane of the result in that order:
 // their bytes gathered from the sliced registers, then each byte's two nibbles sent home,
 // the low ones to bits 0-15 and the high ones to bits 16-31.
@@ -457,14 +443,13 @@ FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const uint32_t* powers, const
         power_parts(powers[2], entries, parts);
     }
     join_level<0>(value, planes[0], table);
-    if (levels == 1) {
-        return lane_register<31>(value);
-    }
-    join_level<1>(value, planes[1], table);
-    if (levels == 2) {
-        return lane_register<31>(value);
+    if (levels > 1) {
+        join_level<1>(value, planes[1], table);
     }
     const vector sums = every_fourth_register(value);
+    if (levels <= 2) {
+        return static_cast<uint32_t>(_mm256_extract_epi32(sums, 7));  // lane 31's
+    }
     int sum = 8 - (1 << (levels - 2));
     vector joined = _mm256_permutevar8x32_epi32(sums, _mm256_set1_epi32(sum));
     while (++sum < 8) {
