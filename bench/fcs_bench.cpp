@@ -26,17 +26,9 @@ struct routine {
     crc_routine compute;
 };
 
-const auto routines = std::to_array<routine>({
-    {"fcs_compute", [](std::span<const std::uint8_t> bytes) { return fcs_compute(bytes); }},
-    {"nibble_conventional", peers::nibble_conventional},
-    {"bytewise_256", peers::bytewise_256},
-    {"bitwise", peers::bitwise},
-    {"zlib_crc32", zlib_crc32},
-});
-
 #if FCS_BENCH_FORMS && FCS_CRC_USE_AVX2
 // The portable form alone, where the build has the AVX2 form too: what the AVX2 form is held
-// to at every size.
+// to at every size, and what holds the portable form to its own limits on any processor.
 constexpr bool has_portable_peer = true;
 std::uint32_t portable_compute(std::span<const std::uint8_t> bytes) {
     return fcs_update_portable(0, bytes.data(), bytes.size());
@@ -45,6 +37,15 @@ std::uint32_t portable_compute(std::span<const std::uint8_t> bytes) {
 constexpr bool has_portable_peer = false;
 std::uint32_t portable_compute(std::span<const std::uint8_t> bytes) { return fcs_compute(bytes); }
 #endif
+
+const auto routines = std::to_array<routine>({
+    {"fcs_compute", [](std::span<const std::uint8_t> bytes) { return fcs_compute(bytes); }},
+    {"nibble_conventional", peers::nibble_conventional},
+    {"bytewise_256", peers::bytewise_256},
+    {"bitwise", peers::bitwise},
+    {"zlib_crc32", zlib_crc32},
+    {"fcs_portable", portable_compute},
+});
 
 // The speed limits are judged at several placements of the input: start offsets spread over a
 // page, in buffers 132 KiB apart, so that no one placement's luck with cache sets, or with
@@ -196,6 +197,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const auto& each : routines) {
+        if (!has_portable_peer && each.compute == portable_compute) {
+            continue;
+        }
         auto* timed = benchmark::RegisterBenchmark(each.name, time_routine, each.compute);
         for (const std::size_t size : sizes) {
             timed->Arg(static_cast<std::int64_t>(size));

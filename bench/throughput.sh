@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # Times fcs_compute and its peers in one benchmark run and prints a Markdown table: median
-# MB/s per size, and the ratio to nibble_conventional, headed by the build type and compiler
-# it measured. Given an SVG file, it also draws the same medians as a throughput curve there
-# (gnuplot). Where the build has lanes (x86-64), it fails unless fcs_compute runs at least
-# 2.5 times bytewise_256 at 65536 bytes, 2.0 times at 1518, and 0.97 times
-# nibble_conventional at 128 and 256 bytes. Those limits are judged so that a busy machine
-# cannot fake a failure: pinned to one core where taskset can, each repetition runs
-# fcs_compute and its peer at the size in short, randomly interleaved turns and gives the
-# ratio of their best rates; each limit is judged on the median of at least 9 such
-# ratios, taken in turns with the other limits'. Limits that fall short are measured again,
-# up to twice, after a pause of FCS_THROUGHPUT_RETRY_PAUSE seconds (15), then twice that;
-# it fails only if a limit falls short in every attempt, and every attempt is printed.
-# Where the build has the AVX2 form and the processor has AVX2, it prints the processor and
-# judges that form over 8 placements of the input, each limit at the worst placement's best
-# of 3 ratios: on an AMD EPYC, at least 1.4 times zlib's crc32() at 65536 bytes, 1.25 at
-# 4096 and 1.05 at 1518, and 2.0 times bytewise_256 at 256 and 0.85 at 64; on any
-# processor, at least 0.97 times the portable form at every size from 18 bytes on.
+# MB/s per size, and the ratio to nibble_conventional, headed by the build type, compiler
+# and processor it measured. Given an SVG file, it also draws the same medians as a
+# throughput curve there (gnuplot).
+#
+# On x86-64 it then holds each form to limits against the peers whose speed moves least
+# from one processor to another: the byte table (one chain of loads) and, for the AVX2
+# form, the portable form. The processor is named by vendor, family and model, since one
+# model name ("AMD EPYC") covers cores of very different speeds.
+# - The portable form (fcs_portable where the build has the AVX2 form too, fcs_compute
+#   otherwise): at least 2.5 times bytewise_256 at 65536 bytes, 2.0 at 1518, and 0.97 times
+#   nibble_conventional at 128 and 256, each judged on the median of at least 9 ratios.
+# - Where the processor has AVX2, fcs_compute, over 8 placements of the input, each limit at
+#   the worst placement's best of 3 ratios: at least 8 times bytewise_256 at 65536 bytes,
+#   5 at 1518, 2.0 at 256 and 0.85 at 64; and, where the build has the AVX2 form, at least
+#   2.0 times the portable form at 65536 and 4096 bytes, 1.8 at 1518 and 0.97 below. A build
+#   without the form fails there: on such a processor it has lost its fastest loop. The
+#   ratio to zlib's crc32() is printed and held to no limit, since it moves the most.
+# Those limits are judged so that a busy machine cannot fake a failure: pinned to one core
+# where taskset can, each ratio comes from one run of both routines at the size in short,
+# randomly interleaved turns, as the ratio of their best rates, and the limits take turns,
+# one ratio each per round. Limits that fall short are measured again, up to twice, after a
+# pause of FCS_THROUGHPUT_RETRY_PAUSE seconds (15), then twice that; it fails only if a
+# limit falls short in every attempt, and every attempt is printed.
 # Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -44,7 +51,16 @@ fi
 cache=$build/CMakeCache.txt
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$cache")
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")
-echo "Build type ${build_type:-(none)}, $("$compiler" --version | head -1), $(uname -m)."
+# The processor: vendor, family and model number, where the kernel says them.
+cpu_field() { sed -n "s/^$1[[:space:]]*: //p" /proc/cpuinfo 2>/dev/null | head -1; }
+processor="$(cpu_field vendor_id) family $(cpu_field 'cpu family') model $(cpu_field model)"
+[ "$processor" != " family  model " ] || processor="an unidentified processor"
+has_avx2=false
+if [ "$(uname -m)" = x86_64 ] && grep -qw avx2 /proc/cpuinfo 2>/dev/null; then
+  has_avx2=true
+fi
+processor="$processor (\"$(cpu_field 'model name')\"), $($has_avx2 && echo with || echo without) AVX2"
+echo "Build type ${build_type:-(none)}, $("$compiler" --version | head -1), $(uname -m), $processor."
 echo
 
 # One line per routine and size: routine, bytes, MB/s.
@@ -53,19 +69,21 @@ awk -F, '$1 ~ /_median"$/ {
   print key[1], key[2], $6 / 1e6
 }' "$work/run.csv" >"$work/medians"
 
-awk '
+routines="fcs_compute fcs_portable nibble_conventional bytewise_256 bitwise zlib_crc32"
+awk -v names="$routines" '
   BEGIN {
-    routines = split("fcs_compute nibble_conventional bytewise_256 bitwise zlib_crc32", order, " ")
     columns = split("18 64 128 256 1518 4096 65536", sizes, " ")
   }
-  { rate[$1, $2] = $3 }
+  { rate[$1, $2] = $3; seen[$1] = 1 }
   END {
     header = "| routine |"; rule = "|---|"
     for (c = 1; c <= columns; c++) {
       header = header " " sizes[c] " B: MB/s (ratio) |"; rule = rule "---|"
     }
     print header; print rule
-    for (r = 1; r <= routines; r++) {
+    count = split(names, order, " ")
+    for (r = 1; r <= count; r++) {
+      if (!(order[r] in seen)) continue
       line = "| `" order[r] "` |"
       for (c = 1; c <= columns; c++) {
         s = sizes[c]
@@ -94,23 +112,20 @@ if command -v taskset >/dev/null && core=$(taskset -cp $$ 2>/dev/null | sed -E '
   pin=(taskset -c "$core")
 fi
 gate_repetitions=$((repetitions > 9 ? repetitions : 9))
-echo
 where="pinned to core $core"
 [ -n "$core" ] || where="unpinned (no taskset)"
-echo "Limits: the median of $gate_repetitions ratios, each of the best rates of both routines in" \
-  "one repetition of short interleaved turns, $where."
 
-# The ratio of fcs_compute to PEER at BYTES from one run of the two: short repetitions of
-# each, randomly interleaved, and the ratio of the best rates. Load only ever takes time
-# away, so the best of short repetitions is the rate least touched by a neighbour that
-# preempts this process or evicts its caches. With a PLACEMENT, both run on the input placed
-# so (fcs_bench's placed_ routines).
-ratio_once() {  # ratio_once BYTES PEER [PLACEMENT]
-  local module=fcs_compute peer=$2 suffix=
-  if [ -n "${3:-}" ]; then
-    module=placed_fcs_compute peer=placed_$2 suffix=/$3
+# The ratio of MODULE to PEER at BYTES from one run of the two: short repetitions of each,
+# randomly interleaved, and the ratio of the best rates. Load only ever takes time away, so
+# the best of short repetitions is the rate least touched by a neighbour that preempts this
+# process or evicts its caches. With a PLACEMENT, both run on the input placed so
+# (fcs_bench's placed_ routines).
+ratio_once() {  # ratio_once MODULE BYTES PEER [PLACEMENT]
+  local module=$1 peer=$3 suffix=
+  if [ -n "${4:-}" ]; then
+    module=placed_$1 peer=placed_$3 suffix=/$4
   fi
-  "${pin[@]}" "$build/bench/fcs_bench" --benchmark_filter="^($module|$peer)/$1$suffix\$" \
+  "${pin[@]}" "$build/bench/fcs_bench" --benchmark_filter="^($module|$peer)/$2$suffix\$" \
     --benchmark_repetitions=10 --benchmark_min_time=0.005 \
     --benchmark_enable_random_interleaving=true --benchmark_format=csv 2>/dev/null |
     awk -F, -v module="$module" -v peer="$peer" '
@@ -122,13 +137,15 @@ ratio_once() {  # ratio_once BYTES PEER [PLACEMENT]
 median() { sort -n | awk '{ value[NR] = $1 } END { print NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2 }'; }
 best() { sort -n | tail -1; }
 
-# judge STATISTIC REPETITIONS LIMIT...: each LIMIT is "BYTES PEER FACTOR [PLACEMENT]", met
-# when the STATISTIC (median or best) of REPETITIONS ratios reaches FACTOR. Each attempt
-# takes the limits still to be met in turns, one ratio each per round, so that a limit's
-# ratios spread over the whole attempt rather than over one burst of load; a later attempt
-# first waits, longer each time, for such a burst to pass. Fails if a limit falls short in all three attempts.
+# judge STATISTIC REPETITIONS LIMIT...: each LIMIT is "MODULE BYTES PEER FACTOR [PLACEMENT]",
+# met when the STATISTIC (median or best) of REPETITIONS ratios reaches FACTOR; a FACTOR of
+# - is only reported. Each attempt takes the limits still to be met in turns, one ratio each
+# per round, so that a limit's ratios spread over the whole attempt rather than over one
+# burst of load; a later attempt first waits, longer each time, for such a burst to pass.
+# Fails if a limit falls short in all three attempts. Every judged ratio goes to
+# $work/judged, for the summary over placements.
 judge() {
-  local statistic=$1 rounds=$2 attempt index bytes peer factor placement value where
+  local statistic=$1 rounds=$2 attempt index module bytes peer factor placement value where
   shift 2
   local limits=("$@") short
   for attempt in 1 2 3; do
@@ -136,24 +153,24 @@ judge() {
     for index in "${!limits[@]}"; do : >"$work/ratios.$index"; done
     for _ in $(seq "$rounds"); do
       for index in "${!limits[@]}"; do
-        read -r bytes peer _ placement <<<"${limits[$index]}"
-        if ! ratio_once "$bytes" "$peer" "$placement" >>"$work/ratios.$index"; then
-          echo "throughput.sh: a run of fcs_compute and $peer at $bytes bytes gave no ratio" >&2
+        read -r module bytes peer _ placement <<<"${limits[$index]}"
+        if ! ratio_once "$module" "$bytes" "$peer" "$placement" >>"$work/ratios.$index"; then
+          echo "throughput.sh: a run of $module and $peer at $bytes bytes gave no ratio" >&2
           return 1
         fi
       done
     done
     short=()
     for index in "${!limits[@]}"; do
-      read -r bytes peer factor placement <<<"${limits[$index]}"
+      read -r module bytes peer factor placement <<<"${limits[$index]}"
       value=$("$statistic" <"$work/ratios.$index")
       where=${placement:+, placement $placement}
-      echo "$bytes $peer $factor ${placement:--} $value" >>"$work/judged"
-      if awk -v value="$value" -v factor="$factor" 'BEGIN { exit !(value >= factor) }'; then
+      echo "$module $bytes $peer $factor ${placement:--} $value" >>"$work/judged"
+      if [ "$factor" = - ] || awk -v value="$value" -v factor="$factor" 'BEGIN { exit !(value >= factor) }'; then
         [ -n "$placement" ] ||
-          echo "fcs_compute at $bytes bytes: $statistic $value times $peer (limit $factor), attempt $attempt: ok"
+          echo "$module at $bytes bytes: $statistic $value times $peer (limit $factor), attempt $attempt: ok"
       else
-        echo "fcs_compute at $bytes bytes$where: $statistic $value times $peer (limit $factor)," \
+        echo "$module at $bytes bytes$where: $statistic $value times $peer (limit $factor)," \
           "attempt $attempt: short; ratios $(sort -n "$work/ratios.$index" | tr '\n' ' ')"
         short+=("${limits[$index]}")
       fi
@@ -161,54 +178,67 @@ judge() {
     [ "${#short[@]}" -gt 0 ] || return 0
     limits=("${short[@]}")
   done
-  for index in "${!limits[@]}"; do
-    read -r bytes peer factor placement <<<"${limits[$index]}"
-    echo "throughput.sh: fcs_compute at $bytes bytes${placement:+, placement $placement}" \
-      "stays under $factor times $peer in every attempt" >&2
-  done
+  printf '%s\n' "${limits[@]}" | awk -v processor="$processor" '
+    { key = $1 " at " $2 " bytes stays under " $4 " times " $3; if (!(key in at)) order[++count] = key
+      at[key] = at[key] ($5 == "" ? "" : " " $5) }
+    END { for (i = 1; i <= count; i++)
+            printf "throughput.sh: %s in every attempt%s, on %s\n", order[i],
+              at[order[i]] == "" ? "" : ", at placements" at[order[i]], processor }' >&2
   return 1
 }
 
 retry_pause=${FCS_THROUGHPUT_RETRY_PAUSE:-15}
 failed=0
-judge median "$gate_repetitions" "65536 bytewise_256 2.5" "1518 bytewise_256 2.0" \
-  "128 nibble_conventional 0.97" "256 nibble_conventional 0.97" || failed=1
-
-# The AVX2 form, where the build has it and the processor runs it, over 8 placements of the
-# input, each limit judged at the worst: on the AMD EPYC it was designed on, against zlib
-# and the byte table; on any processor, never below the portable form. A placement is
-# judged on its best ratio, not its median: a placement that costs speed costs it in every
-# round, while a neighbour on the core's vector pipes, which the AVX2 form leans on and its
-# scalar peers do not, was seen to take a quarter off a round's ratio for minutes at a time.
 "$build/bench/fcs_bench" --benchmark_list_tests=true >"$work/list"
-if grep -q '^placed_fcs_portable/' "$work/list"; then
-  model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
-  if grep -qw avx2 /proc/cpuinfo; then
-    echo
-    echo "The AVX2 form on ${model:-an unnamed processor}: the best of 3 ratios per placement."
-    placed=()
-    for placement in 0 1 2 3 4 5 6 7; do
-      case $model in
-        "AMD EPYC"*)
-          placed+=("65536 zlib_crc32 1.4 $placement" "4096 zlib_crc32 1.25 $placement"
-            "1518 zlib_crc32 1.05 $placement" "256 bytewise_256 2.0 $placement"
-            "64 bytewise_256 0.85 $placement") ;;
-      esac
-      for bytes in 18 64 128 256 1518 4096 65536; do
-        placed+=("$bytes fcs_portable 0.97 $placement")
-      done
-    done
-    : >"$work/judged"
-    judge best 3 "${placed[@]}" || failed=1
-    # Per limit, the worst placement's best ratio as last judged.
-    awk '{ last[$1 " " $2 " " $3, $4] = $5; limit[$1 " " $2 " " $3] = 1 }
-      END { for (key in last) { split(key, part, SUBSEP)
-              if (!(part[1] in worst) || last[key] < worst[part[1]]) worst[part[1]] = last[key] }
-            for (key in limit) { split(key, part, " ")
-              printf "fcs_compute at %s bytes: worst placement %.3f times %s (limit %s)\n", part[1], worst[key], part[2], part[3] } }' \
-      "$work/judged" | sort -k3,3n -k8,8
+portable=fcs_compute
+if grep -q '^fcs_portable/' "$work/list"; then
+  portable=fcs_portable
+fi
+echo
+echo "The portable form ($portable) on $processor: the median of $gate_repetitions ratios," \
+  "each of the best rates of both routines in one repetition of short interleaved turns, $where."
+: >"$work/judged"
+judge median "$gate_repetitions" "$portable 65536 bytewise_256 2.5" "$portable 1518 bytewise_256 2.0" \
+  "$portable 128 nibble_conventional 0.97" "$portable 256 nibble_conventional 0.97" || failed=1
+
+# fcs_compute where the processor has AVX2, over 8 placements of the input, each limit judged
+# at the worst. A placement is judged on its best ratio, not its median: a placement that
+# costs speed costs it in every round, while a neighbour on the core's vector pipes, which
+# the AVX2 form leans on and its scalar peers do not, was seen to take a quarter off a
+# round's ratio for minutes at a time.
+if $has_avx2; then
+  echo
+  if [ "$portable" = fcs_portable ]; then
+    echo "The AVX2 form on $processor: the best of 3 ratios per placement, $where."
   else
-    echo "The AVX2 form is built, but ${model:-this processor} has no AVX2: the portable form ran."
+    echo "This build has no AVX2 form, but $processor has AVX2: fcs_compute is held to the" \
+      "AVX2 form's limits all the same, the best of 3 ratios per placement, $where."
   fi
+  placed=()
+  for placement in 0 1 2 3 4 5 6 7; do
+    placed+=("fcs_compute 65536 bytewise_256 8 $placement" "fcs_compute 1518 bytewise_256 5 $placement"
+      "fcs_compute 256 bytewise_256 2.0 $placement" "fcs_compute 64 bytewise_256 0.85 $placement")
+    for bytes in 1518 4096 65536; do
+      placed+=("fcs_compute $bytes zlib_crc32 - $placement")
+    done
+    if [ "$portable" = fcs_portable ]; then
+      for bytes in 18 64 128 256; do
+        placed+=("fcs_compute $bytes fcs_portable 0.97 $placement")
+      done
+      placed+=("fcs_compute 1518 fcs_portable 1.8 $placement" "fcs_compute 4096 fcs_portable 2.0 $placement"
+        "fcs_compute 65536 fcs_portable 2.0 $placement")
+    fi
+  done
+  : >"$work/judged"
+  judge best 3 "${placed[@]}" || failed=1
+  # Per limit, the worst placement's best ratio as last judged.
+  echo "On $processor:"
+  awk '{ key = $1 " " $2 " " $3 " " $4; last[key, $5] = $6; limit[key] = 1 }
+    END { for (key in last) { split(key, part, SUBSEP)
+            if (!(part[1] in worst) || last[key] < worst[part[1]]) worst[part[1]] = last[key] }
+          for (key in limit) { split(key, part, " ")
+            printf "%s at %s bytes: worst placement %.3f times %s (%s)\n", part[1], part[2], worst[key],
+              part[3], part[4] == "-" ? "no limit" : "limit " part[4] } }' \
+    "$work/judged" | sort -k3,3n -k9,9
 fi
 exit "$failed"
