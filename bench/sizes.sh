@@ -6,7 +6,8 @@
 # fcs_update, what they reach and the table) costs more than its budget:
 #   Cortex-M0+ -Os 192 (GCC and clang); Cortex-M3 and M4 -O2 320 under GCC, 400 under clang;
 #   RISC-V (RV32IMC, RV32EC, with Zba) -Os 192, -O2 400; AVR ATmega328P -Os 320, -O2 400;
-# or if the AVX2 form's constant powers take more than 32 bytes.
+# or if the AVX2 form takes more than 40000 bytes of code and data, or its constant powers more
+# than 56.
 # Usage: bench/sizes.sh   (needs Debian's g++, g++-arm-linux-gnueabihf, g++-s390x-linux-gnu,
 #                          gcc-arm-none-eabi with libnewlib-arm-none-eabi, clang,
 #                          gcc-riscv64-unknown-elf with picolibc, gcc-avr with avr-libc)
@@ -64,9 +65,14 @@ for target in "${targets[@]}"; do
       "${prefix}ld" "${linker_flags[@]}" -r "$object.o" "$object.avx2.o" -o "$object.both.o"
       mv "$object.both.o" "$object.o"
       powers=$(bytes_of "${prefix}nm" "$object.avx2.o" 'fcs_avx2_powers')
-      echo "$name $optimisation: the powers the AVX2 form joins with take $powers bytes" >>"$work/notes"
-      if [ "$powers" -gt 32 ]; then
-        echo "sizes.sh: the AVX2 form's powers take $powers bytes for $name $optimisation, over 32" >&2
+      form=$(bytes_of "${prefix}nm" "$object.avx2.o")
+      echo "$name $optimisation: the AVX2 form takes $form bytes, of which its powers $powers" >>"$work/notes"
+      if [ "$powers" -gt 56 ]; then
+        echo "sizes.sh: the AVX2 form's powers take $powers bytes for $name $optimisation, over 56" >&2
+        echo "table" >>"$work/costs"
+      fi
+      if [ "$form" -gt 40000 ]; then
+        echo "sizes.sh: the AVX2 form takes $form bytes for $name $optimisation, over 40000" >&2
         echo "table" >>"$work/costs"
       fi
     fi

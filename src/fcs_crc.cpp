@@ -14,6 +14,7 @@
 #include "fcs_crc_avx2.h"
 #endif
 #ifndef FCS_CRC_USE_AVX2
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): the preprocessor decides what is compiled
 #define FCS_CRC_USE_AVX2 0
 #endif
 
@@ -544,12 +545,12 @@ inline size_t bytes_to_word_boundary(const void* bytes) noexcept {
 
 #if FCS_CRC_USE_AVX2 && FCS_CRC_PROOFS
 constexpr bool avx2_powers_are_the_powers() noexcept {
-    for (unsigned level = 0; level < 6; ++level) {
-        if (fcs_avx2_powers[level] != x_to_the_8_times(uint64_t{8} << level)) {
+    for (unsigned index = 0; index < 14; ++index) {
+        if (fcs_avx2_powers[index] != x_to_the_8_times(fcs_avx2_power_bytes[index])) {
             return false;
         }
     }
-    return fcs_avx2_powers[6] == x_to_the_8_times(uint64_t{31} * 64);
+    return true;
 }
 static_assert(avx2_powers_are_the_powers(), "a power the AVX2 form joins with is mistyped");
 #endif

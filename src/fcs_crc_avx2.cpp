@@ -11,13 +11,17 @@
 // and 4 xors move 32 lanes by a nibble. The input is transposed 16 by 8, 8 bytes of every
 // lane at a time, so that each register of input holds the next byte of every lane.
 //
+// The chain. From step to step a lane waits on an and (the index), a look-up and an xor: the
+// input's nibble is added to register 1 a step before it becomes register 0. Where simple
+// vector operations take two cycles (AMD's family 26), one chain of 32 lanes waits on
+// itself, so blocks run in two chains side by side, and so do heads of more than 1 KiB.
+//
 // Why the linear register. The lanes run the conventional register r = ~v, whose step over a
-// zero byte from r = 0 stays 0: bytes of zeros before a block change nothing. So a block
-// shorter than 32 lanes of a fixed length runs as if behind zeros, and every lane has the
-// same length: 8, 16, 32, 48 or 64 bytes, whose powers are constants or products of two.
-// The register the block starts from is xored into its first four bytes, as a preset is; a
-// register carried from earlier blocks starts lane 0 instead. The last register,
-// complemented, is the FCS.
+// zero byte from r = 0 stays 0: bytes of zeros before a block change nothing. So a head
+// shorter than its lanes runs as if behind zeros, and every lane has the same length: 8,
+// 16 or 32 bytes in one chain, 24 or 32 in two. The register the head starts from is xored
+// into its first four bytes, as a preset is; a register carried from earlier blocks starts
+// lane 0 instead. The last register, complemented, is the FCS.
 //
 // The joins. From r, a lane over bytes B ends at r * x^(8|B|) + R(B), so 32 lanes of length
 // L join as the sum of lane i's register times x^(8L(31 - i)). Two levels of a tree run in
@@ -28,18 +32,20 @@
 // from planes of the power's 16 multiples, sums of the power times x^0 to x^3. That leaves
 // at most 8 sums, 4L bytes apart, each a single value: Horner's rule joins them one by one,
 // by x^(32L), with a product of single values in 8-lane registers, whose multiples of the
-// power are worked out from the table, as the planes are, when the join starts. So the only
-// data beside the table are 28 bytes of powers.
+// power are worked out from the table, as the planes are, when the join starts. A second
+// chain's lane i ends 32L bytes after the first's: the first is multiplied by x^(8 * 32L)
+// and added in, lane by lane, before the join. So the only data beside the table are the
+// constant powers, 56 bytes.
 //
-// Blocks of 32 lanes of 64 bytes lie in 2 KiB: the lanes are adjacent lines, clear of each
-// other's cache sets, and the loop holds its transpose in registers. Its only stores write
-// the running values back at each step through the caller's pointer, which the compilers
-// cannot prove apart from the planes'; it never reads them back, and g++ 12 spills nothing
-// (clang 14 spills 8 registers for 256 bytes of input). Keeping the values in a copy of
-// their own was measured slower: g++ then spills the values themselves, and at 64 KiB fell
-// from 1.9 times zlib's speed to 1.6. Across blocks the lanes carry on: lane i's register is
-// multiplied by x^(8 * 31 * 64), the bytes between the end of its part of one block and the
-// start of its part of the next.
+// Blocks: two chains of 32 lanes of 64 bytes take 4 KiB, chain c the c-th 2 KiB, and each
+// lane lies in adjacent lines, clear of the others' cache sets. The loop's only stores
+// write the running values back at each step through the caller's pointer, which the
+// compilers cannot prove apart from the planes'; it never reads them back. Telling them
+// apart (restrict) gave fewer instructions but slower code, the values spilled where the
+// chain waits on them. Across blocks the lanes carry on: lane i's register is multiplied by
+// x^(8 * 63 * 64), the bytes between the end of its part of one pair of blocks and the start
+// of its part of the next. An odd block goes first, in one chain, carried into the first
+// of the pair by x^(8 * 31 * 64).
 #if !defined(__cplusplus) || __cplusplus < 201103L
 #error \
     "fcs_crc_avx2.cpp is C++11 or later: compile it with -std=c++11 (or gnu++11) or a later level"
@@ -58,6 +64,17 @@
 // NOLINTBEGIN(cppcoreguidelines-pro-bounds-constant-array-index, hicpp-signed-bitwise)
 // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): the intrinsics take vector pointers
 
+// Exceptions: the intrinsics are functions that the compilers must assume may throw, so a
+// noexcept function that calls one needs the C++ run time's personality routine (and, under
+// clang at -O0, std::terminate) wherever the build compiles with exceptions. So no function
+// here is noexcept but the entry point, which calls one function, `update`, that the
+// compilers are told cannot throw: g++ by nothrow, clang by pure, which it takes to imply
+// it (clang's nothrow would wrap `update` itself in a terminate handler).
+#if defined(__clang__)
+#define FCS_AVX2_CANNOT_THROW __pure__
+#else
+#define FCS_AVX2_CANNOT_THROW __pure__, __nothrow__
+#endif
 #define FCS_AVX2_INLINE __attribute__((__target__("avx2"), __always_inline__)) inline
 // The join and each block's loop are compiled once, not into every caller: inlined at each,
 // they would cost tens of kilobytes of code.
@@ -87,7 +104,7 @@ uint32_t times_x(uint32_t poly) noexcept {
 
 // Byte n of the plane, in both halves, holds nibbles k and k + 4 of entry n of the 16 words.
 template <int k>
-FCS_AVX2_INLINE vector plane_of(vector words_0_to_7, vector words_8_to_15) noexcept {
+FCS_AVX2_INLINE vector plane_of(vector words_0_to_7, vector words_8_to_15) {
     const vector low = _mm256_set1_epi32(0x0F);
     const vector high = _mm256_set1_epi32(0xF0);
     const vector first =
@@ -102,8 +119,7 @@ FCS_AVX2_INLINE vector plane_of(vector words_0_to_7, vector words_8_to_15) noexc
     return _mm256_permute4x64_epi64(bytes, 0x88);
 }
 
-FCS_AVX2_INLINE void planes_of(vector words_0_to_7, vector words_8_to_15,
-                               vector planes[4]) noexcept {
+FCS_AVX2_INLINE void planes_of(vector words_0_to_7, vector words_8_to_15, vector planes[4]) {
     planes[0] = plane_of<0>(words_0_to_7, words_8_to_15);
     planes[1] = plane_of<1>(words_0_to_7, words_8_to_15);
     planes[2] = plane_of<2>(words_0_to_7, words_8_to_15);
@@ -112,7 +128,7 @@ FCS_AVX2_INLINE void planes_of(vector words_0_to_7, vector words_8_to_15,
 
 // The conventional entries S[0 to 7] and S[8 to 15]: S[j] is the folded table's entry 15 - j
 // with its top nibble inverted, read from the table, not generated.
-FCS_AVX2_INLINE void conventional_entries(vector entries[2]) noexcept {
+FCS_AVX2_INLINE void conventional_entries(vector entries[2]) {
     const vector reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
     const vector top = _mm256_set1_epi32(static_cast<int>(0xF0000000u));
     const vector* const table = reinterpret_cast<const vector*>(fcs_nibble_table);
@@ -122,7 +138,7 @@ FCS_AVX2_INLINE void conventional_entries(vector entries[2]) noexcept {
         _mm256_xor_si256(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(table), reversed), top);
 }
 
-FCS_AVX2_INLINE void table_planes(vector planes[4]) noexcept {
+FCS_AVX2_INLINE void table_planes(vector planes[4]) {
     vector entries[2];
     conventional_entries(entries);
     planes_of(entries[0], entries[1], planes);
@@ -145,7 +161,7 @@ inline uint32_t sliced(uint32_t value) noexcept {
 // the slices k of the shares whose bits n has, and a shift brings the next slices down.
 // The power is hidden from the compiler, which would otherwise work the planes out while
 // compiling and store them: 64 bytes for every power, where the power itself takes 4.
-FCS_AVX2_INLINE void power_planes(uint32_t power, vector planes[4]) noexcept {
+FCS_AVX2_INLINE void power_planes(uint32_t power, vector planes[4]) {
     __asm__("" : "+r"(power));
     const uint32_t times_x1 = times_x(power);
     const uint32_t times_x2 = times_x(times_x1);
@@ -176,33 +192,76 @@ FCS_AVX2_INLINE void power_planes(uint32_t power, vector planes[4]) noexcept {
     }
 }
 
-FCS_AVX2_INLINE vector low_nibbles(vector bytes) noexcept {
+FCS_AVX2_INLINE vector low_nibbles(vector bytes) {
     return _mm256_and_si256(bytes, _mm256_set1_epi8(0x0F));
 }
 
-FCS_AVX2_INLINE vector high_nibbles(vector bytes) noexcept {
+FCS_AVX2_INLINE vector high_nibbles(vector bytes) {
     return low_nibbles(_mm256_srli_epi16(bytes, 4));
 }
 
-FCS_AVX2_INLINE vector look_up(vector plane, vector index) noexcept {
+FCS_AVX2_INLINE vector look_up(vector plane, vector index) {
     return _mm256_shuffle_epi8(plane, index);
 }
 
-// One step of every lane over the nibbles in bits 0-3 of `nibbles`, the rest ignored.
-FCS_AVX2_INLINE void nibble_step(vector value[4], vector nibbles, const vector table[4]) noexcept {
-    const vector index = low_nibbles(_mm256_xor_si256(value[0], nibbles));
-    const vector nibble_4 = high_nibbles(value[0]);
-    value[0] = _mm256_xor_si256(value[1], look_up(table[0], index));
-    value[1] = _mm256_xor_si256(value[2], look_up(table[1], index));
-    value[2] = _mm256_xor_si256(value[3], look_up(table[2], index));
-    value[3] = _mm256_xor_si256(nibble_4, look_up(table[3], index));
+// One step of every lane of every chain over nibble 0 of its register, which holds the
+// input's nibble already: the and, the look-up and the xor into register 1 are the chain from
+// step to step. Each plane is looked up for every chain before any register is written, so
+// that it is read once a step.
+template <size_t chains>
+FCS_AVX2_INLINE void nibble_steps(vector (*value)[4], const vector table[4]) {
+    vector index[chains];
+    vector nibble_4[chains];
+    FCS_AVX2_UNROLLED
+    for (size_t chain = 0; chain < chains; ++chain) {
+        index[chain] = low_nibbles(value[chain][0]);
+        nibble_4[chain] = high_nibbles(value[chain][0]);
+    }
+    FCS_AVX2_UNROLLED
+    for (int k = 0; k < 4; ++k) {
+        const vector plane = table[k];
+        vector looked_up[chains];
+        FCS_AVX2_UNROLLED
+        for (size_t chain = 0; chain < chains; ++chain) {
+            looked_up[chain] = look_up(plane, index[chain]);
+        }
+        FCS_AVX2_UNROLLED
+        for (size_t chain = 0; chain < chains; ++chain) {
+            value[chain][k] =
+                _mm256_xor_si256(k < 3 ? value[chain][k + 1] : nibble_4[chain], looked_up[chain]);
+        }
+    }
 }
 
-// Each lane takes its byte of `bytes`, low nibble first; the shift by 4 brings the high
-// nibble down, and the bits it brings in from the next byte are ignored.
-FCS_AVX2_INLINE void byte_step(vector value[4], vector bytes, const vector table[4]) noexcept {
-    nibble_step(value, bytes, table);
-    nibble_step(value, _mm256_srli_epi16(bytes, 4), table);
+// Each lane takes byte b of its 8 in column[b]. A byte's nibbles are added to nibbles 0 and
+// 1 of the register, in registers 0 and 1, before its two steps; but each nibble that
+// register 0 will need is added to register 1 a step ahead, off the chain, where it is
+// ready before the look-up that joins it. Only the first byte's low nibble waits on it.
+// Each of the `chains` sets of 32 lanes takes its own columns, step by step beside the
+// others, so that their chains overlap.
+template <size_t chains>
+FCS_AVX2_INLINE void eight_byte_steps(vector (*value)[4], const vector (*column)[8],
+                                      const vector table[4]) {
+    FCS_AVX2_UNROLLED
+    for (size_t chain = 0; chain < chains; ++chain) {
+        value[chain][0] = _mm256_xor_si256(value[chain][0], low_nibbles(column[chain][0]));
+    }
+    FCS_AVX2_UNROLLED
+    for (int byte = 0; byte < 8; ++byte) {
+        FCS_AVX2_UNROLLED
+        for (size_t chain = 0; chain < chains; ++chain) {
+            value[chain][1] = _mm256_xor_si256(value[chain][1], high_nibbles(column[chain][byte]));
+        }
+        nibble_steps<chains>(value, table);
+        if (byte < 7) {
+            FCS_AVX2_UNROLLED
+            for (size_t chain = 0; chain < chains; ++chain) {
+                value[chain][1] =
+                    _mm256_xor_si256(value[chain][1], low_nibbles(column[chain][byte + 1]));
+            }
+        }
+        nibble_steps<chains>(value, table);
+    }
 }
 
 // Every lane's value times the power whose multiples are in `power`, by Horner's rule over
@@ -214,7 +273,7 @@ FCS_AVX2_INLINE void byte_step(vector value[4], vector bytes, const vector table
 // look-up and an xor.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the table's planes, then the power's
 FCS_AVX2_INLINE void multiply(const vector value[4], vector product[4], const vector table[4],
-                              const vector power[4]) noexcept {
+                              const vector power[4]) {
     alignas(32) vector shares[8][4];
     FCS_AVX2_UNROLLED
     for (int nibble = 0; nibble < 8; ++nibble) {
@@ -249,14 +308,14 @@ FCS_AVX2_INLINE void multiply(const vector value[4], vector product[4], const ve
 // Times x and times x^4 in each 32-bit lane, in the module's reflected order: the x^31 term
 // that drops out comes back as the generator's lower terms, and the four terms x^28 to x^31
 // as the conventional entry for them, which vpermd looks up eight lanes at a time.
-FCS_AVX2_INLINE vector times_x_lanes(vector poly) noexcept {
+FCS_AVX2_INLINE vector times_x_lanes(vector poly) {
     const vector dropped = _mm256_srai_epi32(_mm256_slli_epi32(poly, 31), 31);
     return _mm256_xor_si256(
         _mm256_srli_epi32(poly, 1),
         _mm256_and_si256(dropped, _mm256_set1_epi32(static_cast<int>(reflected_polynomial))));
 }
 
-FCS_AVX2_INLINE vector times_x4_lanes(vector poly, const vector entries[2]) noexcept {
+FCS_AVX2_INLINE vector times_x4_lanes(vector poly, const vector entries[2]) {
     const vector index = _mm256_and_si256(poly, _mm256_set1_epi32(0xF));
     const __m256 low = _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(entries[0], index));
     const __m256 high = _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(entries[1], index));
@@ -271,8 +330,7 @@ FCS_AVX2_INLINE vector times_x4_lanes(vector poly, const vector entries[2]) noex
 // x^0, made by steps over 4, 2 and 1 zero bits in the lanes whose exponent has those bits;
 // each part before it is the next times x^8, two steps over a zero nibble. The power is
 // hidden from the compiler, which would otherwise store the parts: 128 bytes a power.
-FCS_AVX2_INLINE void power_parts(uint32_t power, const vector entries[2],
-                                 vector parts[4]) noexcept {
+FCS_AVX2_INLINE void power_parts(uint32_t power, const vector entries[2], vector parts[4]) {
     __asm__("" : "+r"(power));
     vector part = _mm256_set1_epi32(static_cast<int>(power));
     part = _mm256_blend_epi32(part, times_x4_lanes(part, entries), 0x0F);
@@ -290,7 +348,7 @@ FCS_AVX2_INLINE void power_parts(uint32_t power, const vector entries[2],
 // the lanes' halves, pairs and neighbours leave the whole sum in every lane. The chain from
 // value to product is a shift, a shift, an and and five xors, where Horner's rule with the
 // table waits on eight look-ups in turn: 48 to 64 bytes take 100 ns rather than 150.
-FCS_AVX2_INLINE vector times_power(vector value, const vector parts[4]) noexcept {
+FCS_AVX2_INLINE vector times_power(vector value, const vector parts[4]) {
     vector sum = _mm256_setzero_si256();
     FCS_AVX2_UNROLLED
     for (int part = 0; part < 4; ++part) {
@@ -306,7 +364,7 @@ FCS_AVX2_INLINE vector times_power(vector value, const vector parts[4]) noexcept
 }
 
 // Lane 0's register, sliced, in byte 0 of every register; the other lanes start at 0.
-FCS_AVX2_INLINE void start_lane_0(uint32_t reg, vector value[4]) noexcept {
+FCS_AVX2_INLINE void start_lane_0(uint32_t reg, vector value[4]) {
     const uint32_t slices = sliced(reg);
     FCS_AVX2_UNROLLED
     for (int k = 0; k < 4; ++k) {
@@ -315,33 +373,33 @@ FCS_AVX2_INLINE void start_lane_0(uint32_t reg, vector value[4]) noexcept {
     }
 }
 
-// Lane i of a block starts i lanes on from the block, or where the head's list says.
+// Lane i of chain c starts 32c + i lanes on from the blocks, or where the head's list says.
 template <size_t lane_length>
-inline const uint8_t* lane_start(const uint8_t* block, size_t lane) noexcept {
-    return block + lane * lane_length;
+inline const uint8_t* lane_start(const uint8_t* blocks, size_t chain, size_t lane) noexcept {
+    return blocks + (lane_count * chain + lane) * lane_length;
 }
 
 template <size_t lane_length>
-inline const uint8_t* lane_start(const uint8_t* const* starts, size_t lane) noexcept {
-    return starts[lane];
+inline const uint8_t* lane_start(const uint8_t* const* starts, size_t chain, size_t lane) noexcept {
+    return starts[lane_count * chain + lane];
 }
 
 // 8 bytes of each of the 32 lanes, `lane_length` apart, lanes 0-15 in the low halves and
 // 16-31 in the high ones: three rounds of unpacking transpose them 16 by 8 within the
-// halves, and the last round hands each register of 32 lane bytes to the steps. Eight
-// bytes at a time rather than 16 keep the transpose in registers beside the value's four
-// and the table's four.
+// halves, and the last round gives each column of 32 lane bytes. Eight bytes at a time
+// rather than 16 keep the transpose in registers beside the value's four and the table's
+// four.
 template <size_t lane_length, typename lanes_type>
-FCS_AVX2_INLINE void eight_bytes_a_lane(vector value[4], lanes_type lanes, size_t offset,
-                                        const vector table[4]) noexcept {
+FCS_AVX2_INLINE void columns_of(lanes_type lanes, size_t chain, size_t offset, vector column[8]) {
     vector pairs[8];
     FCS_AVX2_UNROLLED
     for (size_t i = 0; i < 8; ++i) {
         vector rows[2];
         FCS_AVX2_UNROLLED
         for (size_t j = 0; j < 2; ++j) {
-            const uint8_t* const low = lane_start<lane_length>(lanes, 2 * i + j) + offset;
-            const uint8_t* const high = lane_start<lane_length>(lanes, 2 * i + j + 16) + offset;
+            const uint8_t* const low = lane_start<lane_length>(lanes, chain, 2 * i + j) + offset;
+            const uint8_t* const high =
+                lane_start<lane_length>(lanes, chain, 2 * i + j + 16) + offset;
             rows[j] = _mm256_inserti128_si256(
                 _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(low))),
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(high)), 1);
@@ -364,16 +422,23 @@ FCS_AVX2_INLINE void eight_bytes_a_lane(vector value[4], lanes_type lanes, size_
         }
         FCS_AVX2_UNROLLED
         for (size_t quarter = 0; quarter < 2; ++quarter) {
-            byte_step(value, _mm256_unpacklo_epi64(octets[0][quarter], octets[1][quarter]), table);
-            byte_step(value, _mm256_unpackhi_epi64(octets[0][quarter], octets[1][quarter]), table);
+            column[4 * half + 2 * quarter] =
+                _mm256_unpacklo_epi64(octets[0][quarter], octets[1][quarter]);
+            column[4 * half + 2 * quarter + 1] =
+                _mm256_unpackhi_epi64(octets[0][quarter], octets[1][quarter]);
         }
     }
 }
 
-template <size_t lane_length, typename lanes_type>
-FCS_AVX2_ONCE void fold_block(vector value[4], lanes_type lanes, const vector table[4]) noexcept {
+template <size_t lane_length, size_t chains, typename lanes_type>
+FCS_AVX2_ONCE void fold_block(vector (*value)[4], lanes_type lanes, const vector table[4]) {
     for (size_t offset = 0; offset < lane_length; offset += 8) {
-        eight_bytes_a_lane<lane_length>(value, lanes, offset, table);
+        vector column[chains][8];
+        FCS_AVX2_UNROLLED
+        for (size_t chain = 0; chain < chains; ++chain) {
+            columns_of<lane_length>(lanes, chain, offset, column[chain]);
+        }
+        eight_byte_steps<chains>(value, column, table);
     }
 }
 
@@ -381,7 +446,7 @@ FCS_AVX2_ONCE void fold_block(vector value[4], lanes_type lanes, const vector ta
 // is in the next pair, quad and so on: within 16-, 32-, 64- and 128-bit parts of the
 // registers.
 template <int level>
-FCS_AVX2_INLINE vector moved_to_partner(vector product) noexcept {
+FCS_AVX2_INLINE vector moved_to_partner(vector product) {
     return level == 0   ? _mm256_slli_epi16(product, 8)
            : level == 1 ? _mm256_slli_epi32(product, 16)
            : level == 2 ? _mm256_slli_epi64(product, 32)
@@ -389,8 +454,7 @@ FCS_AVX2_INLINE vector moved_to_partner(vector product) noexcept {
 }
 
 template <int level>
-FCS_AVX2_INLINE void join_level(vector value[4], const vector power[4],
-                                const vector table[4]) noexcept {
+FCS_AVX2_INLINE void join_level(vector value[4], const vector power[4], const vector table[4]) {
     vector product[4];
     multiply(value, product, table, power);
     FCS_AVX2_UNROLLED
@@ -399,10 +463,32 @@ FCS_AVX2_INLINE void join_level(vector value[4], const vector power[4],
     }
 }
 
+// Every lane's value times the power x^(8n) given as a number, in place, or added into
+// `sum`: the carries from block to block and the merges of two chains, compiled once.
+FCS_AVX2_ONCE void times_power_of(vector value[4], const vector table[4], uint32_t power) {
+    vector planes[4];
+    power_planes(power, planes);
+    vector product[4];
+    multiply(value, product, table, planes);
+    FCS_AVX2_UNROLLED
+    for (int k = 0; k < 4; ++k) {
+        value[k] = product[k];
+    }
+}
+
+FCS_AVX2_INLINE void add_times_power_of(vector value[4], vector sum[4], const vector table[4],
+                                        uint32_t power) {
+    times_power_of(value, table, power);
+    FCS_AVX2_UNROLLED
+    for (int k = 0; k < 4; ++k) {
+        sum[k] = _mm256_xor_si256(sum[k], value[k]);
+    }
+}
+
 // The registers of lanes 3, 7, ..., 31, one in each 32-bit lane of the result in that order:
 // their bytes gathered from the sliced registers, then each byte's two nibbles sent home,
 // the low ones to bits 0-15 and the high ones to bits 16-31.
-FCS_AVX2_INLINE vector every_fourth_register(const vector value[4]) noexcept {
+FCS_AVX2_INLINE vector every_fourth_register(const vector value[4]) {
     const char none = static_cast<char>(0x80);
     const vector pick = _mm256_setr_epi8(
         3, 7, 11, 15, none, none, none, none, none, none, none, none, none, none, none, none, 3, 7,
@@ -430,7 +516,7 @@ FCS_AVX2_INLINE vector every_fourth_register(const vector value[4]) noexcept {
 // multiply by where three more levels would have had three. The power's planes and parts
 // are made first: they depend on nothing else, so they are ready by the time they are needed.
 FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const uint32_t* powers, const vector table[4],
-                                  int levels) noexcept {
+                                  int levels) {
     vector planes[2][4];
     power_planes(powers[0], planes[0]);
     if (levels > 1) {
@@ -459,17 +545,21 @@ FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const uint32_t* powers, const
     return static_cast<uint32_t>(_mm256_cvtsi256_si32(joined));
 }
 
-// Fewer bytes than a block: behind zeros, in the shortest lanes that hold them. The lanes
-// wholly behind zeros read a lane of zeros; the lane with the first byte, and the one after
-// it, are copied behind their zeros, with the register xored into the first four bytes; the
-// others read the input where it is.
-template <size_t lane_length>
+// Fewer bytes than a block: behind zeros, in the shortest lanes that hold them, in one or
+// two chains of 32. The lanes wholly behind zeros read a lane of zeros; the lane with the
+// first byte, and the one after it, are copied behind their zeros, with the register xored
+// into the first four bytes; the others read the input where it is. `powers` holds x^(8L),
+// x^(16L) and x^(32L), for the join; with two chains, `merge` is x^(8 * 32L), the distance
+// from each lane of the first chain to the same lane of the second.
+template <size_t lane_length, size_t chains>
 FCS_AVX2_INLINE uint32_t fold_short_block(uint32_t reg, const uint8_t* bytes, size_t count,
-                                          const uint32_t* powers, const vector table[4]) noexcept {
-    const size_t zeros = lane_count * lane_length - count;
+                                          const uint32_t* powers, uint32_t merge,
+                                          const vector table[4]) {
+    constexpr size_t lanes = chains * lane_count;
+    const size_t zeros = lanes * lane_length - count;
     const size_t first_lane = zeros / lane_length;
     const size_t copied_zeros = zeros % lane_length;
-    const size_t copied_lanes = first_lane + 1 < lane_count ? 2 : 1;
+    const size_t copied_lanes = first_lane + 1 < lanes ? 2 : 1;
     alignas(32) uint8_t copies[3 * lane_length];
     __builtin_memset(copies, 0, lane_length + copied_zeros);
     __builtin_memcpy(copies + lane_length + copied_zeros, bytes,
@@ -479,23 +569,30 @@ FCS_AVX2_INLINE uint32_t fold_short_block(uint32_t reg, const uint8_t* bytes, si
         uint8_t& byte = copies[lane_length + copied_zeros + k];
         byte = static_cast<uint8_t>(byte ^ (reg >> (8 * k)));
     }
-    const uint8_t* starts[lane_count];
-    for (size_t lane = 0; lane < lane_count; ++lane) {
+    const uint8_t* starts[lanes];
+    for (size_t lane = 0; lane < lanes; ++lane) {
         starts[lane] = lane < first_lane ? copies
                        : lane < first_lane + copied_lanes
                            ? copies + (lane - first_lane + 1) * lane_length
                            : bytes + (lane * lane_length - zeros);
     }
-    vector value[4];
-    start_lane_0(0, value);
-    fold_block<lane_length>(value, static_cast<const uint8_t* const*>(starts), table);
+    vector value[chains][4];
+    FCS_AVX2_UNROLLED
+    for (size_t chain = 0; chain < chains; ++chain) {
+        start_lane_0(0, value[chain]);
+    }
+    fold_block<lane_length, chains>(value, static_cast<const uint8_t* const*>(starts), table);
     // The lanes wholly behind zeros stay 0, and need no joining.
-    const size_t lanes_used = (count + lane_length - 1) / lane_length;
+    size_t lanes_used = (count + lane_length - 1) / lane_length;
+    if (chains == 2 && lanes_used > lane_count) {
+        add_times_power_of(value[0], value[chains - 1], table, merge);
+        lanes_used = lane_count;
+    }
     int levels = 1;
     while ((size_t{1} << levels) < lanes_used) {
         ++levels;
     }
-    return join_lanes(value, powers, table, levels);
+    return join_lanes(value[chains - 1], powers, table, levels);
 }
 
 // Too short for 32 lanes to pay, but long enough for four: four chains of scalar look-ups
@@ -510,8 +607,7 @@ inline void four_lane_byte_step(uint32_t& value, uint8_t byte) noexcept {
     value = (value >> 4) ^ fcs_nibble_table[value & 0xFu];
 }
 
-FCS_AVX2_ONCE uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes,
-                                       size_t count) noexcept {
+FCS_AVX2_ONCE uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, size_t count) {
     // The power's parts depend on nothing else, so they are made while the lanes run.
     vector entries[2];
     conventional_entries(entries);
@@ -550,35 +646,29 @@ FCS_AVX2_ONCE uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes,
 
 // The head, fewer bytes than a block, from 65 bytes on.
 FCS_AVX2_INLINE uint32_t fold_head(uint32_t value, const uint8_t* bytes, size_t count,
-                                   const vector table[4]) noexcept {
+                                   const vector table[4]) {
     if (count <= 8 * lane_count) {
-        return ~fold_short_block<8>(~value, bytes, count, fcs_avx2_powers, table);
+        return ~fold_short_block<8, 1>(~value, bytes, count, fcs_avx2_powers, 0, table);
     }
     if (count <= 16 * lane_count) {
-        return ~fold_short_block<16>(~value, bytes, count, fcs_avx2_powers + 1, table);
+        return ~fold_short_block<16, 1>(~value, bytes, count, fcs_avx2_powers + 1, 0, table);
     }
     if (count <= 32 * lane_count) {
-        return ~fold_short_block<32>(~value, bytes, count, fcs_avx2_powers + 2, table);
+        return ~fold_short_block<32, 1>(~value, bytes, count, fcs_avx2_powers + 2, 0, table);
     }
     if (count <= 48 * lane_count) {
-        // No powers are kept for lanes of 48 bytes: each is the product of two that are, made
-        // while the lanes run.
-        const uint32_t powers[3] = {
-            fcs_combine_apply(fcs_avx2_powers[1], 0, fcs_avx2_powers[2]),
-            fcs_combine_apply(fcs_avx2_powers[2], 0, fcs_avx2_powers[3]),
-            fcs_combine_apply(fcs_avx2_powers[3], 0, fcs_avx2_powers[4]),
-        };
-        return ~fold_short_block<48>(~value, bytes, count, powers, table);
+        return ~fold_short_block<24, 2>(~value, bytes, count, fcs_avx2_powers + 6,
+                                        fcs_avx2_powers[9], table);
     }
-    return ~fold_short_block<64>(~value, bytes, count, fcs_avx2_powers + 3, table);
+    return ~fold_short_block<32, 2>(~value, bytes, count, fcs_avx2_powers + 2, fcs_avx2_powers[10],
+                                    table);
 }
-
-}  // namespace
 
 // Whole blocks go last, so that the bytes before them, fewer than a block, are the ones
 // behind zeros. Inputs too short for 32 lanes to pay go the scalar ways.
-__attribute__((__target__("avx2"))) uint32_t fcs_update_avx2(uint32_t value, const void* bytes,
-                                                             size_t count) noexcept {
+FCS_AVX2_ONCE __attribute__((FCS_AVX2_CANNOT_THROW)) uint32_t update(uint32_t value,
+                                                                     const void* bytes,
+                                                                     size_t count) {
     const uint8_t* next = static_cast<const uint8_t*>(bytes);
     if (count < fcs_avx2_from) {
         return fcs_update_portable(value, next, count);
@@ -601,24 +691,35 @@ __attribute__((__target__("avx2"))) uint32_t fcs_update_avx2(uint32_t value, con
     if (next == end) {
         return value;
     }
-    vector lanes[4];
-    start_lane_0(~value, lanes);
-    fold_block<block_lane_length>(lanes, next, table);
-    next += block_length;
-    if (next != end) {
-        vector carry[4];
-        power_planes(fcs_avx2_powers[6], carry);
-        for (; next != end; next += block_length) {
-            vector carried[4];
-            multiply(lanes, carried, table, carry);
-            fold_block<block_lane_length>(carried, next, table);
-            FCS_AVX2_UNROLLED
-            for (int k = 0; k < 4; ++k) {
-                lanes[k] = carried[k];
-            }
+    // Two chains of 32 lanes, over blocks in turn, so that each waits on its own steps half as
+    // often. An odd block first goes alone, and the first chain carries on from it.
+    vector lanes[2][4];
+    start_lane_0(~value, lanes[0]);
+    if ((count - head) / block_length % 2 != 0) {
+        fold_block<block_lane_length, 1>(lanes, next, table);
+        next += block_length;
+        if (next == end) {
+            return ~join_lanes(lanes[0], fcs_avx2_powers + 3, table, 5);
         }
+        times_power_of(lanes[0], table, fcs_avx2_powers[11]);
     }
-    return ~join_lanes(lanes, fcs_avx2_powers + 3, table, 5);
+    start_lane_0(0, lanes[1]);
+    fold_block<block_lane_length, 2>(lanes, next, table);
+    next += 2 * block_length;
+    for (; next != end; next += 2 * block_length) {
+        times_power_of(lanes[0], table, fcs_avx2_powers[12]);
+        times_power_of(lanes[1], table, fcs_avx2_powers[12]);
+        fold_block<block_lane_length, 2>(lanes, next, table);
+    }
+    // Lane i of the first chain ends a block before lane i of the second.
+    add_times_power_of(lanes[0], lanes[1], table, fcs_avx2_powers[13]);
+    return ~join_lanes(lanes[1], fcs_avx2_powers + 3, table, 5);
+}
+
+}  // namespace
+
+uint32_t fcs_update_avx2(uint32_t value, const void* bytes, size_t count) noexcept {
+    return update(value, bytes, count);
 }
 
 // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)

@@ -3,7 +3,7 @@
 # from the C++ run time: under each C++ compiler, at every optimisation level, with exceptions
 # on and off, its object names no C++ run-time symbol, and a C program linked by the C
 # compiler alone runs on it and prints the check value. On x86-64 the same holds with the
-# AVX2 form built in, its source compiled without exceptions as the build compiles it.
+# AVX2 form built in, its source compiled with the same flags.
 # Usage: check_no_cxx_runtime.sh WORK_DIR SOURCE_DIR CC CXX...
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -21,7 +21,7 @@ check() {  # check CXX LEVEL EXCEPTIONS [MODULE_FLAG]: prints one line, fails on
   "$1" -std=c++20 "$2" "$3" ${4:+"$4"} -c "$source_dir/src/fcs_crc.cpp" -o "$object"
   if [ -n "${4:-}" ]; then
     objects+=("$work/$name.avx2.o")
-    "$1" -std=c++20 "$2" -fno-exceptions "$4" -c "$source_dir/src/fcs_crc_avx2.cpp" -o "${objects[1]}"
+    "$1" -std=c++20 "$2" "$3" "$4" -c "$source_dir/src/fcs_crc_avx2.cpp" -o "${objects[1]}"
   fi
   # Mangled names, the exception ABI, the personality routine and the unwinder.
   if nm -u "${objects[@]}" | grep -E ' (_Z|__cxa_|__gxx_|_Unwind_)'; then

@@ -99,10 +99,15 @@ if [ "$mode" = shared ]; then
   "$cmake" --build "$work/build" --config "$config" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
   "$cmake" --install "$work/build" --config "$config" >/dev/null
   check_shared_library "$prefix"
-  # The installed program finds the library the install put beside it.
+  # The installed program links a copy of the module of its own, without the AVX2 form, so
+  # it runs without the library and needs none.
   [ "$(env -u LD_LIBRARY_PATH "$prefix/bin/fcs")" = "BD 9B AC 54 " ] ||
-    { echo "the installed program does not run on its shared library"; exit 1; }
-  echo "the installed program runs on the installed library"
+    { echo "the installed program does not run"; exit 1; }
+  if readelf --dynamic "$prefix/bin/fcs" | grep -q 'NEEDED.*libfcs_crc'; then
+    echo "the installed program needs the shared library"
+    exit 1
+  fi
+  echo "the installed program runs without the installed library"
 fi
 
 if [ "$mode" = pkg-config-absolute ]; then

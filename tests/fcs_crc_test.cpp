@@ -421,15 +421,17 @@ TEST_F(FcsForms, EveryLengthFromEveryStartMatchesTheDefinition) {
     }
 }
 
-// Many blocks, carried from one to the next, with heads of every kind before them.
+// Many blocks, carried from one to the next, in pairs and with an odd one first, with heads
+// of every kind before them.
 TEST_F(FcsForms, LongInputsAgreeWithZlib) {
     std::mt19937 generator(65536u);
     const bytes input = random_bytes(generator, (std::size_t{16} << 20) + 5);
     const std::span<const std::uint8_t> whole{input};
     for (const std::size_t length :
-         {std::size_t{4096}, std::size_t{4096 + 47}, std::size_t{4096 + 64},
-          std::size_t{65536 + 700}, std::size_t{65536 + 1500}, std::size_t{1} << 20,
-          whole.size()}) {
+         {std::size_t{2048}, std::size_t{2048 + 1500}, std::size_t{4096}, std::size_t{4096 + 47},
+          std::size_t{4096 + 64}, std::size_t{4096 + 2047}, std::size_t{3} * 2048 + 700,
+          std::size_t{5} * 2048, std::size_t{65536 + 700}, std::size_t{65536 + 1500},
+          std::size_t{1} << 20, whole.size()}) {
         const std::span<const std::uint8_t> piece = whole.first(length);
         const std::uint32_t resume = random_fcs(generator);
         const std::uint32_t expected = fcs_detail::fold_by_definition(resume, piece);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Fails unless FCS_CRC_SIMD=2 (CMake's AUTO) builds the AVX2 form exactly where it pays: in
+# builds optimised for speed, not at -O0 (where it ran at half the portable form's speed)
+# nor for size; and unless the program, whose 18 bytes never reach it, carries none of it.
+# Usage: check_avx2_choice.sh WORK_DIR SOURCE_DIR PROGRAM CXX...
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+work=$1 source_dir=$2 program=$3
+shift 3
+mkdir -p "$work"
+failures=0
+for cxx in "$@"; do
+  for level in -O0 -O1 -O2 -O3 -Os; do
+    object="$work/$(basename "$cxx")$level.o"
+    "$cxx" -std=c++20 "$level" -DFCS_CRC_SIMD=2 -I"$source_dir/src" -c "$source_dir/src/fcs_crc.cpp" -o "$object"
+    built=no
+    if nm "$object" | grep -q ' U fcs_update_avx2$'; then
+      built=yes
+    fi
+    case $level in -O0 | -Os) expected=no ;; *) expected=yes ;; esac
+    echo "$cxx $level: the AVX2 form chosen: $built"
+    [ "$built" = "$expected" ] || { echo "  expected $expected"; failures=$((failures + 1)); }
+  done
+done
+nm -C "$program" >"$work/program.nm"
+if grep -E 'fcs_update_avx2|fold_block' "$work/program.nm"; then
+  echo "$program carries the AVX2 form"
+  failures=$((failures + 1))
+else
+  echo "$program carries no AVX2 form"
+fi
+exit $((failures > 0))
