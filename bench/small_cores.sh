@@ -15,7 +15,14 @@
 #     13.5 instructions a byte at 1518; -Os, from 64 bytes, at most 1.01 times the textbook loop.
 #   AVR, tables in flash: at most the textbook loop at every size, and 100 cycles a byte at 1518.
 # It also fails unless each row of the compact tables (the cost a byte at 1518 bytes and the
-# bytes linked) stands in the README as printed.
+# bytes linked) stands in the README as printed, and unless fcs_compute's cost a byte at 1518
+# bytes stays within the exact limit bench/small_cores_limits.txt records for the target,
+# where the compiler is the version recorded beside it (other versions are reported, not
+# judged): counts repeat exactly, so the limits are 1 % above them, and a loss of 5 % fails.
+# With --update it instead writes the measured rows into the README and the limits file,
+# says what moved, and lowers limits freely; it raises one only for a target named with
+# --raise "CORE COMPILER LEVEL" (as the limits file names it) and a --reason, which goes
+# into docs/design.md.
 # Counts under -icount and in simavr repeat exactly. Cortex-M0+ code runs on QEMU's Cortex-M3
 # board, RV32E code on its RV32I core: each a superset with the same instructions.
 # Usage: bench/small_cores.sh [FAMILY...] [--work DIR] [--cmake SETTING]..., FAMILY cortex-m,
@@ -23,6 +30,7 @@
 #        -DFCS_CRC_FUSED_BYTE_STEP=ON) goes to every build, which then is not the README's. Needs gcc-arm-none-eabi, libnewlib-arm-none-eabi, clang,
 #        qemu-system-arm, gcc-riscv64-unknown-elf, picolibc-riscv64-unknown-elf,
 #        qemu-system-misc, gcc-avr, avr-libc and libsimavr-dev.
+#        bench/small_cores.sh --update [--raise "CORE COMPILER LEVEL" --reason TEXT]...
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 
@@ -30,15 +38,27 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 families=()
 work=
 settings=()
+update=0
+raises=()
+reasons=()
 while [ $# -gt 0 ]; do
   case $1 in
     --work) work=$2; shift 2 ;;
     --cmake) settings+=("$2"); shift 2 ;;
+    --update) update=1; shift ;;
+    --raise) raises+=("$2"); shift 2 ;;
+    --reason) reasons+=("$2"); shift 2 ;;
     cortex-m | riscv | avr) families+=("$1"); shift ;;
     *) echo "usage: bench/small_cores.sh [cortex-m|riscv|avr]... [--work DIR] [--cmake SETTING]..." >&2; exit 2 ;;
   esac
 done
 [ "${#families[@]}" -gt 0 ] || families=(cortex-m riscv avr)
+if [ "${#raises[@]}" != "${#reasons[@]}" ] || { [ "${#raises[@]}" -gt 0 ] && [ "$update" = 0 ]; } ||
+  { [ "$update" = 1 ] && [ "${#settings[@]}" -gt 0 ]; }; then
+  echo "small_cores.sh: each --raise needs a --reason, both need --update, and --update takes no --cmake" >&2
+  exit 2
+fi
+limits_file=$root/bench/small_cores_limits.txt
 if [ -z "$work" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
@@ -97,7 +117,7 @@ label() {  # label NAME COMPILER LEVEL
   echo "$core \`$3\`"
 }
 
-rm -f "$work/readme_differs"
+rm -f "$work/readme_differs" "$work/versions" "$work/rows" "$work/raised"
 for family in "${families[@]}"; do
   rm -f "$work/$family.counts" "$work/$family.bytes"
   while read -r name compiler file setting; do
@@ -130,6 +150,12 @@ for family in "${families[@]}"; do
     avr) compilers=(avr-gcc) ;;
   esac
   for each in "${compilers[@]}"; do printf '%s: %s\n' "$each" "$("$each" --version | head -1)"; done
+  # Each target's compiler version, for the exact limits.
+  while read -r name compiler _; do
+    binary=${compilers[0]}
+    [ "$compiler" = gcc ] || binary=$compiler
+    echo "$name $compiler $("$binary" -dumpversion)" >>"$work/versions"
+  done <"$work/$family.bytes"
   echo
   # The compact table: the cost a byte over the longest untagged frame, and the bytes linked.
   echo "| core, level | \`fcs_compute\` | textbook nibble loop | 1 KiB byte table | bytes: \`fcs_compute\` | nibble loop | byte table |"
@@ -141,7 +167,7 @@ for family in "${families[@]}"; do
       END { printf "| %s | %.2f | %.2f | %.2f | %s | %s | %s |\n", row, rate["fcs_compute"],
         rate["nibble_conventional"], rate["bytewise_256"], ours, nibble, bytewise }' "$work/$family.counts")
     echo "$row"
-    # The counts repeat exactly, so the README's row must be this one, word for word.
+    printf '%s\t%s\n' "$(label "$name" "$compiler" "$level")" "$row" >>"$work/rows"
     [ "${#settings[@]}" -gt 0 ] || grep -Fxq -- "$row" "$root/README.md" || echo "$row" >>"$work/readme_differs"
   done <"$work/$family.bytes"
   echo
@@ -229,6 +255,88 @@ for family in "${families[@]}"; do cat "$work/$family.counts"; done | awk '
     }
     exit failed
   }' || failed=1
+# The exact limits: each target's cost a byte at 1518 bytes, with its compiler's version.
+for family in "${families[@]}"; do cat "$work/$family.counts"; done |
+  awk '$4 == "fcs_compute" && $5 == 1518 { printf "%s %s %s %.4f\n", $1, $2, $3, $6 / 1518 }' |
+  sort >"$work/measured"
+# One line per target: core compiler level version measured limit (- where none is recorded).
+join_limits() {
+  local limits=$limits_file
+  [ -s "$limits" ] || limits=/dev/null
+  awk 'FILENAME == ARGV[1] { version[$1 " " $2] = $3; next }
+       FILENAME == ARGV[2] { if ($0 !~ /^#/ && NF == 5) { limit[$1 " " $2 " " $3] = $5; at[$1 " " $2 " " $3] = $4 }; next }
+       { key = $1 " " $2 " " $3; v = version[$1 " " $2]
+         print key, v, $4, (key in limit && at[key] == v) ? limit[key] : "-", (key in at) ? at[key] : "-" }' \
+    "$work/versions" "$limits" "$work/measured"
+}
+if [ "${#settings[@]}" -gt 0 ]; then
+  echo "Exact limits not judged: these builds take settings of their own."
+elif [ "$update" = 0 ]; then
+  while read -r core compiler level version measured limit recorded; do
+    if [ "$limit" = - ]; then
+      echo "$core $compiler $level: ${measured} a byte at 1518 bytes; no limit is recorded for version $version" \
+        "(the limits are for ${recorded}): not judged"
+    elif awk -v m="$measured" -v l="$limit" 'BEGIN { exit !(m > l) }'; then
+      echo "small_cores.sh: $core $compiler $level: fcs_compute takes $measured a byte at 1518 bytes," \
+        "over its exact limit $limit" >&2
+      failed=1
+    else
+      echo "$core $compiler $level: $measured a byte at 1518 bytes, within its exact limit $limit"
+    fi
+  done < <(join_limits)
+else
+  # Rewrite the limits: 1 % above each count, rounded up to a hundredth.
+  refused=0
+  {
+    echo "# Exact limits on fcs_compute's cost a byte at 1518 bytes (instructions on Cortex-M and RISC-V,"
+    echo "# cycles on AVR), 1 % above the counts, for the compiler versions beside them; written by"
+    echo "# bench/small_cores.sh --update. Fields: core, compiler, level, compiler version, limit."
+    echo "# SPDX-License-Identifier: MIT"
+    while read -r core compiler level version measured limit recorded; do
+      new=$(awk -v m="$measured" 'BEGIN { x = m * 1.01 * 100; r = int(x); if (r < x) r++; printf "%.2f", r / 100 }')
+      old=$(awk -v k="$core $compiler $level" '$1 " " $2 " " $3 == k { print $5 " " $4 }' "$limits_file" 2>/dev/null || true)
+      if [ -n "$old" ] && [ "${old#* }" = "$version" ] && awk -v n="$new" -v o="${old% *}" 'BEGIN { exit !(n > o) }'; then
+        reason=
+        for index in "${!raises[@]}"; do
+          [ "${raises[$index]}" = "$core $compiler $level" ] && reason=${reasons[$index]}
+        done
+        if [ -z "$reason" ]; then
+          echo "small_cores.sh: $core $compiler $level would rise from ${old% *} to $new; name it with --raise and a --reason" >&2
+          refused=1
+        else
+          printf -- '- %s, %s %s %s: %s a byte at 1518 bytes, raised from %s: %s\n' "$(date -u +%Y-%m-%d)" \
+            "$core" "$compiler" "$level" "$new" "${old% *}" "$reason" >>"$work/raised"
+        fi
+      fi
+      [ -z "$old" ] || [ "${old% *}" = "$new" ] || echo "moved: $core $compiler $level limit ${old% *} -> $new" >&2
+      echo "$core $compiler $level $version $new"
+    done < <(join_limits)
+    # The targets not measured this time keep their limits.
+    [ ! -e "$limits_file" ] || awk 'FILENAME == ARGV[1] { measured[$1 " " $2 " " $3] = 1; next }
+      $0 !~ /^#/ && NF == 5 && !(($1 " " $2 " " $3) in measured)' "$work/measured" "$limits_file"
+  } >"$work/limits.new"
+  if [ "$refused" = 1 ]; then
+    echo "small_cores.sh: nothing written" >&2
+    exit 1
+  fi
+  mv "$work/limits.new" "$limits_file"
+  if [ -e "$work/raised" ]; then
+    grep -qx '#### Exact limits raised' "$root/docs/design.md" ||
+      printf '\n#### Exact limits raised\n\n' >>"$root/docs/design.md"
+    cat "$work/raised" >>"$root/docs/design.md"
+  fi
+  # Each README row whose label is the target's, replaced by the row measured.
+  while IFS=$'\t' read -r label row; do
+    old_row=$(grep -F -- "| $label |" "$root/README.md" || true)
+    if [ "$old_row" != "$row" ]; then
+      echo "moved: ${old_row:-(no row)} -> $row" >&2
+      awk -v label="| $label |" -v row="$row" 'index($0, label) == 1 { print row; next } { print }' \
+        "$root/README.md" >"$work/README.md" && cat "$work/README.md" >"$root/README.md"
+    fi
+  done <"$work/rows"
+  rm -f "$work/readme_differs"
+  echo "wrote $limits_file and the README's rows"
+fi
 if [ -e "$work/readme_differs" ]; then
   echo "small_cores.sh: the README's tables do not have these rows as printed:" >&2
   cat "$work/readme_differs" >&2

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <ranges>
 #include <span>
 #include <string_view>
@@ -114,6 +115,60 @@ concept bytes_are_not_its_value =
     complete_object<Object> && !volatile_object<Object> &&
     address_or_owner<std::remove_cv_t<std::remove_all_extents_t<Object>>>;
 
+// What the pointer-and-count form is given a pointer to, arrays taken as their elements.
+template <typename Object>
+using element_of = std::remove_cv_t<std::remove_all_extents_t<Object>>;
+
+// An object the other refusals leave to the rules below: complete, not volatile, and
+// holding no address of its own.
+template <typename Object>
+concept plain_object =
+    complete_object<Object> && !volatile_object<Object> && !address_or_owner<element_of<Object>>;
+
+template <typename Object>
+struct is_reference_wrapper : std::false_type {};
+template <typename Object>
+struct is_reference_wrapper<std::reference_wrapper<Object>> : std::true_type {};
+
+// A std::reference_wrapper copies as a pointer does, so the rule for pointers misses it.
+template <typename Object>
+concept reference_wrapper_object =
+    plain_object<Object> && is_reference_wrapper<element_of<Object>>::value;
+
+// Integers wider than a byte: a count of them given where bytes are counted covers a part.
+template <typename Object>
+concept wide_integer_object = plain_object<Object> &&
+                              (std::is_integral_v<element_of<Object>> ||
+                               std::is_enum_v<element_of<Object>>)&&sizeof(element_of<Object>) > 1;
+
+// Equal floating-point values can differ in bytes (0.0 and -0.0, NaNs), and they are
+// counted in elements too.
+template <typename Object>
+concept floating_object = plain_object<Object> && std::is_floating_point_v<element_of<Object>>;
+
+// A type whose bytes are not all its value: padding, floating-point members or unused bits
+// of bit-fields, which two equal objects need not share. An empty type has none at all.
+template <typename Object>
+concept empty_object = plain_object<Object> && std::is_empty_v<element_of<Object>>;
+
+template <typename Object>
+concept object_with_stray_bytes = plain_object<Object> && std::is_class_v<element_of<Object>> &&
+                                  !std::is_empty_v<element_of<Object>> &&
+                                  !is_reference_wrapper<element_of<Object>>::value &&
+                                  !std::has_unique_object_representations_v<element_of<Object>>;
+
+template <typename Element>
+concept byte_element = std::is_same_v<Element, std::uint8_t> ||
+    std::is_same_v<Element, std::byte> || text_character<Element>;
+
+// A contiguous container or view of anything but bytes or text, which the span forms would
+// need to count in bytes.
+template <typename Elements>
+concept wide_elements =
+    std::ranges::contiguous_range<const Elements&> &&
+    !byte_element<std::remove_cvref_t<std::ranges::range_reference_t<const Elements&>>> &&
+    !std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Elements&>>>;
+
 }  // namespace fcs_detail
 
 // The FCS of `bytes`, and its continuation from `value`, the FCS of the bytes before
@@ -190,10 +245,16 @@ fcs_compute(Chars&&) = delete;  // a char8_t array or pointer has no length of i
 template <typename Chars> requires fcs_detail::char8_array_or_pointer<Chars> std::uint32_t
 fcs_update(std::uint32_t, Chars&&) = delete;  // a char8_t array or pointer has no length of its own: write std::u8string_view{text}
 
+// The header cannot tell a literal 0 from an int, so an integer is read both ways.
 template <typename Null> requires fcs_detail::null_pointer_constant<Null> std::uint32_t
-fcs_compute(Null) = delete;  // a null pointer holds no bytes: for none write std::span<const std::uint8_t>{}
+fcs_compute(Null) = delete;  // a null pointer or a count without its bytes: for no bytes write std::span<const std::uint8_t>{}; for a count, pass the pointer too, (data, count)
 template <typename Null> requires fcs_detail::null_pointer_constant<Null> std::uint32_t
-fcs_update(std::uint32_t, Null) = delete;  // a null pointer holds no bytes: for none write std::span<const std::uint8_t>{}
+fcs_update(std::uint32_t, Null) = delete;  // a null pointer or a count without its bytes: for no bytes write std::span<const std::uint8_t>{}; for a count, pass the pointer too, (data, count)
+
+template <typename Elements> requires fcs_detail::wide_elements<Elements> std::uint32_t
+fcs_compute(const Elements&) = delete;  // the count is in bytes: pass std::as_bytes(std::span{elements})
+template <typename Elements> requires fcs_detail::wide_elements<Elements> std::uint32_t
+fcs_update(std::uint32_t, const Elements&) = delete;  // the count is in bytes: pass std::as_bytes(std::span{elements})
 
 template <typename Bytes> requires fcs_detail::volatile_view<Bytes> std::uint32_t
 fcs_compute(const Bytes&) = delete;  // volatile bytes: copy them into an ordinary buffer and pass that
@@ -211,6 +272,31 @@ template <typename Object> requires fcs_detail::volatile_object<Object> std::uin
 fcs_compute(const Object*, std::size_t) = delete;  // volatile bytes: copy them into an ordinary buffer and pass that
 template <typename Object> requires fcs_detail::volatile_object<Object> std::uint32_t
 fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // volatile bytes: copy them into an ordinary buffer and pass that
+
+template <typename Object> requires fcs_detail::reference_wrapper_object<Object> std::uint32_t
+fcs_compute(const Object*, std::size_t) = delete;  // a std::reference_wrapper holds an address: pass what it refers to, ref.get()
+template <typename Object> requires fcs_detail::reference_wrapper_object<Object> std::uint32_t
+fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // a std::reference_wrapper holds an address: pass what it refers to, ref.get()
+
+template <typename Object> requires fcs_detail::wide_integer_object<Object> std::uint32_t
+fcs_compute(const Object*, std::size_t) = delete;  // the count is in bytes: pass std::as_bytes(std::span{data, count})
+template <typename Object> requires fcs_detail::wide_integer_object<Object> std::uint32_t
+fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // the count is in bytes: pass std::as_bytes(std::span{data, count})
+
+template <typename Object> requires fcs_detail::floating_object<Object> std::uint32_t
+fcs_compute(const Object*, std::size_t) = delete;  // equal floating-point values can differ in bytes (0.0 and -0.0, NaNs), and the count is in bytes: if their bytes are what you mean, pass std::as_bytes(std::span{data, count})
+template <typename Object> requires fcs_detail::floating_object<Object> std::uint32_t
+fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // equal floating-point values can differ in bytes (0.0 and -0.0, NaNs), and the count is in bytes: if their bytes are what you mean, pass std::as_bytes(std::span{data, count})
+
+template <typename Object> requires fcs_detail::object_with_stray_bytes<Object> std::uint32_t
+fcs_compute(const Object*, std::size_t) = delete;  // its bytes are not all its value (padding, floating-point members or unused bits of bit-fields), so equal objects can differ: compute over its members
+template <typename Object> requires fcs_detail::object_with_stray_bytes<Object> std::uint32_t
+fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // its bytes are not all its value (padding, floating-point members or unused bits of bit-fields), so equal objects can differ: compute over its members
+
+template <typename Object> requires fcs_detail::empty_object<Object> std::uint32_t
+fcs_compute(const Object*, std::size_t) = delete;  // an empty type holds no value: there are no bytes to compute over
+template <typename Object> requires fcs_detail::empty_object<Object> std::uint32_t
+fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // an empty type holds no value: there are no bytes to compute over
 
 // clang-format on
 

@@ -23,6 +23,18 @@ check "RELRO segment" grep -q GNU_RELRO <<<"$elf"
 check "bind now, so RELRO covers the GOT" grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$elf"
 check "non-executable stack" equals "$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$elf")" RW
 
+# The level the last -D or -U gives, or with neither the compiler's own at -O2.
+fortify_level_at_least_2() {  # fortify_level_at_least_2 COMMAND_LINE
+  local flag level
+  flag=$(last_flag '^-[UD]_FORTIFY_SOURCE' "$1")
+  if [ -z "$flag" ]; then
+    level=$(${1%% *} -O2 -dM -E -x c++ /dev/null | sed -n 's/^#define _FORTIFY_SOURCE //p')
+  else
+    level=$(sed -n 's/^-D_FORTIFY_SOURCE=//p' <<<"$flag")
+  fi
+  [ -n "$level" ] && [ "$level" -ge 2 ] 2>/dev/null
+}
+
 # The last of competing flags is the one that holds.
 last_flag() {  # last_flag REGEX COMMAND_LINE
   tr ' ' '\n' <<<"$2" | grep -E "$1" | tail -n 1 || true
@@ -30,12 +42,11 @@ last_flag() {  # last_flag REGEX COMMAND_LINE
 for source in "$@"; do
   command=$(jq -r --arg file "$source" '.[] | select(.file == $file) | .command' "$database")
   check "$source is compiled" test -n "$command"
-  check "stack protector strong for $source" \
-    equals "$(last_flag '^-f(no-)?stack-protector' "$command")" -fstack-protector-strong
+  check "stack protector strong or all for $source" \
+    grep -qxE -- '-fstack-protector-(strong|all)' <<<"$(last_flag '^-f(no-)?stack-protector' "$command")"
   case $config in
     Release | RelWithDebInfo | MinSizeRel)
-      check "_FORTIFY_SOURCE=2 for $source" \
-        equals "$(last_flag '^-[UD]_FORTIFY_SOURCE' "$command")" -D_FORTIFY_SOURCE=2 ;;
+      check "_FORTIFY_SOURCE at level 2 or above for $source" fortify_level_at_least_2 "$command" ;;
     *) echo "not checked: _FORTIFY_SOURCE for $source, since a $config build is not optimized" ;;
   esac
 done

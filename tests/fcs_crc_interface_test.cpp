@@ -9,6 +9,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,7 +78,6 @@ static_assert(computable_by_address<void>);
 static_assert(computable_by_address<std::uint8_t>);
 static_assert(computable_by_address<char>);
 static_assert(computable_by_address<std::byte>);
-static_assert(computable_by_address<std::uint32_t>);
 static_assert(computable_by_address<std::uint8_t[18]>);
 static_assert(computable_by_address<frame_header>);
 static_assert(computable_by_address<std::array<std::uint8_t, 18>>);
@@ -88,6 +88,22 @@ static_assert(!computable_by_address<std::string>);
 static_assert(!computable_by_address<std::string[2]>);
 static_assert(!computable_by_address<std::span<const std::uint8_t>>);
 static_assert(!computable_by_address<std::string_view>);
+// Nor what is counted in wider elements, or whose bytes are not all its value.
+struct padded_header {
+    std::uint8_t tag;
+    std::uint32_t length;
+};
+struct no_fields {};
+static_assert(!computable_by_address<std::uint32_t>);
+static_assert(!computable_by_address<const std::uint16_t[4]>);
+static_assert(!computable_by_address<char16_t>);
+static_assert(!computable_by_address<float>);
+static_assert(!computable_by_address<double[2]>);
+static_assert(!computable_by_address<padded_header>);
+static_assert(!computable_by_address<no_fields>);
+static_assert(!computable_by_address<std::reference_wrapper<std::vector<std::uint8_t>>>);
+static_assert(!computable<std::vector<float>>);
+static_assert(!computable<std::array<std::uint32_t, 4>>);
 static_assert(!computable_by_address<const std::uint8_t*>);
 static_assert(!computable_by_address<char* [4]>);
 static_assert(!computable_by_address<volatile std::uint8_t>);

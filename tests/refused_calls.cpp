@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,8 +27,33 @@ struct header {
     std::uint16_t type;
 };
 
+// Objects whose bytes are not all their value, and one whose bytes are.
+struct padded {
+    std::uint8_t tag;
+    std::uint32_t length;
+};
+struct measured {
+    float level;
+    std::uint32_t count;
+};
+struct flags {
+    unsigned ready : 1;
+    unsigned error : 1;
+};
+struct nothing {};
+// A type the header knows only by name: its bytes are the caller's to vouch for.
+struct opaque;
+
 std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::string& text,
-                           std::span<const std::uint8_t> view, const header& plain) {
+                           std::span<const std::uint8_t> view, const header& plain,
+                           const std::vector<std::uint16_t>& samples, const opaque* unknown,
+                           std::size_t count) {
+    const padded padded_value{};
+    const measured measured_value{};
+    const flags flags_value{};
+    const nothing nothing_value{};
+    const float levels[4] = {};  // NOLINT(cppcoreguidelines-avoid-c-arrays)
+    const auto frames_ref = std::cref(frames);
 #if CASE == 0
     // Pointers to bytes, to arrays of them and to plain structs, with a count; UTF-8 text
     // as a view; nothing as an empty span or a null pointer with no count.
@@ -36,7 +62,13 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
            fcs_compute(frames.data(), frames.size()) ^ fcs_compute(text.data(), text.size()) ^
            fcs_compute(std::u8string_view{utf8_text, sizeof utf8_text}) ^
            fcs_compute(std::span<const std::uint8_t>{}) ^ fcs_compute(nullptr, 0) ^
-           fcs_update(0, view.data(), view.size());
+           fcs_update(0, view.data(), view.size()) ^ fcs_compute(unknown, count) ^
+           fcs_compute(std::as_bytes(std::span{samples})) ^
+           fcs_compute(std::as_bytes(std::span{levels})) ^ fcs_compute(frames_ref.get()) ^
+           fcs_compute(&padded_value.tag, sizeof padded_value.tag) ^
+           fcs_compute(std::as_bytes(std::span{&measured_value.count, 1})) ^
+           static_cast<std::uint32_t>(flags_value.ready) ^
+           static_cast<std::uint32_t>(sizeof nothing_value);
 #elif CASE == 1   // expect: std::string_view{text}
     return fcs_compute(frame);
 #elif CASE == 2   // expect: std::string_view{text}
@@ -88,5 +120,25 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
     return fcs_compute(device_buffer);
 #elif CASE == 23  // expect: copy them into an ordinary buffer
     return fcs_compute(device_buffer, sizeof device_buffer);
+#elif CASE == 24  // expect: the count is in bytes: pass std::as_bytes(std::span{data, count})
+    return fcs_compute(samples.data(), samples.size());
+#elif CASE == 25  // expect: the count is in bytes: pass std::as_bytes(std::span{elements})
+    return fcs_compute(samples);
+#elif CASE == 26  // expect: the count is in bytes: pass std::as_bytes(std::span{elements})
+    return fcs_update(0, std::span{samples});
+#elif CASE == 27  // expect: (padding, floating-point members or unused bits of bit-fields)
+    return fcs_compute(&padded_value, sizeof padded_value);
+#elif CASE == 28  // expect: (padding, floating-point members or unused bits of bit-fields)
+    return fcs_compute(&measured_value, sizeof measured_value);
+#elif CASE == 29  // expect: (padding, floating-point members or unused bits of bit-fields)
+    return fcs_update(0, &flags_value, sizeof flags_value);
+#elif CASE == 30  // expect: an empty type holds no value
+    return fcs_compute(&nothing_value, sizeof nothing_value);
+#elif CASE == 31  // expect: equal floating-point values can differ in bytes
+    return fcs_compute(levels, sizeof levels);
+#elif CASE == 32  // expect: a std::reference_wrapper holds an address: pass what it refers to
+    return fcs_compute(&frames_ref, sizeof frames_ref);
+#elif CASE == 33  // expect: for a count, pass the pointer too, (data, count)
+    return fcs_update(0, count);
 #endif
 }
