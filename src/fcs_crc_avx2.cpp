@@ -77,8 +77,10 @@
 #endif
 #define FCS_AVX2_INLINE __attribute__((__target__("avx2"), __always_inline__)) inline
 // The join and each block's loop are compiled once, not into every caller: inlined at each,
-// they would cost tens of kilobytes of code.
-#define FCS_AVX2_ONCE __attribute__((__target__("avx2"), __noinline__))
+// they would cost tens of kilobytes of code. Each starts on a 64-byte line, so that where
+// its loop falls within the lines does not move with the code before it: an unrelated
+// edit once moved the loop of two chains of 32 bytes and took 2047 bytes from 394 ns to 466.
+#define FCS_AVX2_ONCE __attribute__((__target__("avx2"), __noinline__, __aligned__(64)))
 // Every loop over registers is unrolled, so that the registers stay registers: a loop left
 // rolled keeps them in memory, and its stores could alias the loads of the input.
 #if defined(__clang__)
@@ -94,6 +96,34 @@ typedef __m256i vector;
 constexpr size_t lane_count = 32;
 constexpr size_t block_lane_length = 64;
 constexpr size_t block_length = lane_count * block_lane_length;
+
+// Where fcs_avx2_powers keeps what lanes of L bytes need: x^(8L), x^(16L) and x^(32L), in a
+// row, to join 32 of them, and x^(8 * 32L) to merge a second chain of them into the first;
+// and the carries of blocks, one alone into a pair (x^(8 * 31 * 64)) and a pair into the
+// next (x^(8 * 63 * 64)).
+constexpr size_t join_powers_at(size_t lane_length) {
+    return lane_length == 8    ? 0
+           : lane_length == 16 ? 1
+           : lane_length == 32 ? 2
+           : lane_length == 64 ? 3
+                               : 6;
+}
+constexpr size_t merge_power_at(size_t lane_length) {
+    return lane_length == 24 ? 9 : lane_length == 32 ? 10 : 13;
+}
+constexpr size_t block_carry_at = 11;
+constexpr size_t pair_carry_at = 12;
+static_assert(fcs_avx2_power_bytes[join_powers_at(8)] == 8 &&
+                  fcs_avx2_power_bytes[join_powers_at(16)] == 16 &&
+                  fcs_avx2_power_bytes[join_powers_at(24)] == 24 &&
+                  fcs_avx2_power_bytes[join_powers_at(32)] == 32 &&
+                  fcs_avx2_power_bytes[join_powers_at(64)] == 64 &&
+                  fcs_avx2_power_bytes[merge_power_at(24)] == 32 * 24 &&
+                  fcs_avx2_power_bytes[merge_power_at(32)] == 32 * 32 &&
+                  fcs_avx2_power_bytes[merge_power_at(64)] == 32 * 64 &&
+                  fcs_avx2_power_bytes[block_carry_at] == 31 * 64 &&
+                  fcs_avx2_power_bytes[pair_carry_at] == 63 * 64,
+              "each use finds its power where fcs_avx2_powers keeps it");
 
 // x^32 modulo the generator, in the module's reflected order: the generator's lower terms.
 constexpr uint32_t reflected_polynomial = 0xEDB88320u;
@@ -463,25 +493,33 @@ FCS_AVX2_INLINE void join_level(vector value[4], const vector power[4], const ve
     }
 }
 
-// Every lane's value times the power x^(8n) given as a number, in place, or added into
-// `sum`: the carries from block to block and the merges of two chains, compiled once.
-FCS_AVX2_ONCE void times_power_of(vector value[4], const vector table[4], uint32_t power) {
+// Every lane of `chains` chains times the power x^(8n) given as a number, in place: the
+// carries from block to block and the merges of two chains, compiled once, with the power's
+// planes worked out once for all the chains.
+FCS_AVX2_ONCE void times_power_of(vector (*value)[4], size_t chains, const vector table[4],
+                                  uint32_t power) {
     vector planes[4];
     power_planes(power, planes);
+    // Declared outside the loop: unoptimised, g++ would otherwise mark the end of its scope
+    // in a cleanup that needs the C++ run time's personality routine.
     vector product[4];
-    multiply(value, product, table, planes);
-    FCS_AVX2_UNROLLED
-    for (int k = 0; k < 4; ++k) {
-        value[k] = product[k];
+    for (size_t chain = 0; chain < chains; ++chain) {
+        multiply(value[chain], product, table, planes);
+        FCS_AVX2_UNROLLED
+        for (int k = 0; k < 4; ++k) {
+            value[chain][k] = product[k];
+        }
     }
 }
 
-FCS_AVX2_INLINE void add_times_power_of(vector value[4], vector sum[4], const vector table[4],
-                                        uint32_t power) {
-    times_power_of(value, table, power);
+// Lane i of the first chain ends 32L bytes before lane i of the second: moved on by
+// x^(8 * 32L), it is added in, and the second chain holds both.
+template <size_t lane_length>
+FCS_AVX2_INLINE void merge_chains(vector (*value)[4], const vector table[4]) {
+    times_power_of(value, 1, table, fcs_avx2_powers[merge_power_at(lane_length)]);
     FCS_AVX2_UNROLLED
     for (int k = 0; k < 4; ++k) {
-        sum[k] = _mm256_xor_si256(sum[k], value[k]);
+        value[1][k] = _mm256_xor_si256(value[1][k], value[0][k]);
     }
 }
 
@@ -548,12 +586,9 @@ FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const uint32_t* powers, const
 // Fewer bytes than a block: behind zeros, in the shortest lanes that hold them, in one or
 // two chains of 32. The lanes wholly behind zeros read a lane of zeros; the lane with the
 // first byte, and the one after it, are copied behind their zeros, with the register xored
-// into the first four bytes; the others read the input where it is. `powers` holds x^(8L),
-// x^(16L) and x^(32L), for the join; with two chains, `merge` is x^(8 * 32L), the distance
-// from each lane of the first chain to the same lane of the second.
+// into the first four bytes; the others read the input where it is.
 template <size_t lane_length, size_t chains>
 FCS_AVX2_INLINE uint32_t fold_short_block(uint32_t reg, const uint8_t* bytes, size_t count,
-                                          const uint32_t* powers, uint32_t merge,
                                           const vector table[4]) {
     constexpr size_t lanes = chains * lane_count;
     const size_t zeros = lanes * lane_length - count;
@@ -585,14 +620,15 @@ FCS_AVX2_INLINE uint32_t fold_short_block(uint32_t reg, const uint8_t* bytes, si
     // The lanes wholly behind zeros stay 0, and need no joining.
     size_t lanes_used = (count + lane_length - 1) / lane_length;
     if (chains == 2 && lanes_used > lane_count) {
-        add_times_power_of(value[0], value[chains - 1], table, merge);
+        merge_chains<lane_length>(value, table);
         lanes_used = lane_count;
     }
     int levels = 1;
     while ((size_t{1} << levels) < lanes_used) {
         ++levels;
     }
-    return join_lanes(value[chains - 1], powers, table, levels);
+    return join_lanes(value[chains - 1], fcs_avx2_powers + join_powers_at(lane_length), table,
+                      levels);
 }
 
 // Too short for 32 lanes to pay, but long enough for four: four chains of scalar look-ups
@@ -612,7 +648,7 @@ FCS_AVX2_ONCE uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, siz
     vector entries[2];
     conventional_entries(entries);
     vector parts[4];
-    power_parts(fcs_avx2_powers[1], entries, parts);
+    power_parts(fcs_avx2_powers[join_powers_at(four_lane_length)], entries, parts);
     const size_t first_length = count - 3 * four_lane_length;
     const size_t alone = four_lane_length - first_length;
     const uint8_t* const lanes = bytes + first_length;
@@ -648,20 +684,18 @@ FCS_AVX2_ONCE uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, siz
 FCS_AVX2_INLINE uint32_t fold_head(uint32_t value, const uint8_t* bytes, size_t count,
                                    const vector table[4]) {
     if (count <= 8 * lane_count) {
-        return ~fold_short_block<8, 1>(~value, bytes, count, fcs_avx2_powers, 0, table);
+        return ~fold_short_block<8, 1>(~value, bytes, count, table);
     }
     if (count <= 16 * lane_count) {
-        return ~fold_short_block<16, 1>(~value, bytes, count, fcs_avx2_powers + 1, 0, table);
+        return ~fold_short_block<16, 1>(~value, bytes, count, table);
     }
     if (count <= 32 * lane_count) {
-        return ~fold_short_block<32, 1>(~value, bytes, count, fcs_avx2_powers + 2, 0, table);
+        return ~fold_short_block<32, 1>(~value, bytes, count, table);
     }
     if (count <= 48 * lane_count) {
-        return ~fold_short_block<24, 2>(~value, bytes, count, fcs_avx2_powers + 6,
-                                        fcs_avx2_powers[9], table);
+        return ~fold_short_block<24, 2>(~value, bytes, count, table);
     }
-    return ~fold_short_block<32, 2>(~value, bytes, count, fcs_avx2_powers + 2, fcs_avx2_powers[10],
-                                    table);
+    return ~fold_short_block<32, 2>(~value, bytes, count, table);
 }
 
 // Whole blocks go last, so that the bytes before them, fewer than a block, are the ones
@@ -699,21 +733,20 @@ FCS_AVX2_ONCE __attribute__((FCS_AVX2_CANNOT_THROW)) uint32_t update(uint32_t va
         fold_block<block_lane_length, 1>(lanes, next, table);
         next += block_length;
         if (next == end) {
-            return ~join_lanes(lanes[0], fcs_avx2_powers + 3, table, 5);
+            return ~join_lanes(lanes[0], fcs_avx2_powers + join_powers_at(block_lane_length), table,
+                               5);
         }
-        times_power_of(lanes[0], table, fcs_avx2_powers[11]);
+        times_power_of(lanes, 1, table, fcs_avx2_powers[block_carry_at]);
     }
     start_lane_0(0, lanes[1]);
     fold_block<block_lane_length, 2>(lanes, next, table);
     next += 2 * block_length;
     for (; next != end; next += 2 * block_length) {
-        times_power_of(lanes[0], table, fcs_avx2_powers[12]);
-        times_power_of(lanes[1], table, fcs_avx2_powers[12]);
+        times_power_of(lanes, 2, table, fcs_avx2_powers[pair_carry_at]);
         fold_block<block_lane_length, 2>(lanes, next, table);
     }
-    // Lane i of the first chain ends a block before lane i of the second.
-    add_times_power_of(lanes[0], lanes[1], table, fcs_avx2_powers[13]);
-    return ~join_lanes(lanes[1], fcs_avx2_powers + 3, table, 5);
+    merge_chains<block_lane_length>(lanes, table);
+    return ~join_lanes(lanes[1], fcs_avx2_powers + join_powers_at(block_lane_length), table, 5);
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ constexpr uint32_t fcs_avx2_powers[14] = {
     0x05616C82u, 0x6427800Eu,                            // 768 and 1024 bytes
     0xB58F9792u, 0x1D1BE937u, 0x4D47BAE0u,               // 1984, 4032 and 2048 bytes
 };
-// The byte counts, for the proof: lanes of 8 to 32 bytes take three in a row from their own
+// The byte counts, for the proof and for the checks of where each use finds its power:
+// lanes of 8 to 32 bytes take three in a row from their own
 // length on, lanes of 24 the three of their own; two chains of 24 and 32 are merged by the
 // next two; the blocks' carries and merge take the last three.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): read by C++11 code without a library
