@@ -16,7 +16,7 @@ rm -rf "$out"
 mkdir -p "$out/src" "$out/examples/CheckValue"
 # The module, not the program: its fcs.cpp has a main of its own, and fcs_crc.hpp is C++20,
 # which the Arduino core does not compile.
-cp "$root/src/fcs_crc.h" "$root/src/fcs_crc.cpp" "$root/src/fcs_crc_avr.h" "$out/src/"
+cp "$root/src/fcs_crc.cpp" "$root"/src/fcs_crc*.h "$out/src/"
 cp "$root/LICENSE" "$out/"
 cp "$root/arduino/examples/CheckValue/CheckValue.ino" "$out/examples/CheckValue/"
 

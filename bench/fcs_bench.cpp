@@ -14,7 +14,7 @@
 #include "fcs_crc.hpp"
 #include "zlib_crc32.hpp"
 #if FCS_BENCH_FORMS
-#include "fcs_crc_avx2.h"
+#include "fcs_crc_forms.h"
 #endif
 
 namespace {
@@ -26,7 +26,7 @@ struct routine {
     crc_routine compute;
 };
 
-#if FCS_BENCH_FORMS && FCS_CRC_USE_AVX2
+#if FCS_BENCH_FORMS && FCS_CRC_AVX2
 // The portable form alone, where the build has the AVX2 form too: what the AVX2 form is held
 // to at every size, and what holds the portable form to its own limits on any processor.
 constexpr bool has_portable_peer = true;

@@ -9,7 +9,7 @@
 #include "fcs_crc.hpp"
 #include "zlib_crc32.hpp"
 #if FCS_FUZZ_FORMS
-#include "fcs_crc_avx2.h"
+#include "fcs_crc_forms.h"
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fcs != crc32_by_definition(input) || fcs != zlib_crc32(input)) {
         std::abort();
     }
-#if FCS_FUZZ_FORMS && FCS_CRC_USE_AVX2
+#if FCS_FUZZ_FORMS && FCS_CRC_AVX2
     // Both forms, whichever the dispatch took.
     if (fcs_update_portable(0, input.data(), size) != fcs ||
         (__builtin_cpu_supports("avx2") && fcs_update_avx2(0, input.data(), size) != fcs)) {

@@ -53,11 +53,14 @@
 
 #include "fcs_crc_avx2.h"
 
-#if FCS_CRC_USE_AVX2
+#include "fcs_crc_config.h"
+
+#if FCS_CRC_AVX2
 
 #include <immintrin.h>
 
 #include "fcs_crc.h"
+#include "fcs_crc_arith.h"
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-pro-bounds-pointer-arithmetic)
 // NOLINTBEGIN(cppcoreguidelines-pro-bounds-array-to-pointer-decay, cppcoreguidelines-macro-usage)
@@ -124,13 +127,6 @@ static_assert(fcs_avx2_power_bytes[join_powers_at(8)] == 8 &&
                   fcs_avx2_power_bytes[block_carry_at] == 31 * 64 &&
                   fcs_avx2_power_bytes[pair_carry_at] == 63 * 64,
               "each use finds its power where fcs_avx2_powers keeps it");
-
-// x^32 modulo the generator, in the module's reflected order: the generator's lower terms.
-constexpr uint32_t reflected_polynomial = 0xEDB88320u;
-
-uint32_t times_x(uint32_t poly) noexcept {
-    return (poly >> 1) ^ (reflected_polynomial & (0u - (poly & 1u)));
-}
 
 // Byte n of the plane, in both halves, holds nibbles k and k + 4 of entry n of the 16 words.
 template <int k>
@@ -302,7 +298,7 @@ FCS_AVX2_INLINE void eight_byte_steps(vector (*value)[4], const vector (*column)
 // and the table's planes in registers, and the chain from round to round is an and, a
 // look-up and an xor.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the table's planes, then the power's
-FCS_AVX2_INLINE void multiply(const vector value[4], vector product[4], const vector table[4],
+FCS_AVX2_INLINE void multiply_sliced(const vector value[4], vector product[4], const vector table[4],
                               const vector power[4]) {
     alignas(32) vector shares[8][4];
     FCS_AVX2_UNROLLED
@@ -338,14 +334,14 @@ FCS_AVX2_INLINE void multiply(const vector value[4], vector product[4], const ve
 // Times x and times x^4 in each 32-bit lane, in the module's reflected order: the x^31 term
 // that drops out comes back as the generator's lower terms, and the four terms x^28 to x^31
 // as the conventional entry for them, which vpermd looks up eight lanes at a time.
-FCS_AVX2_INLINE vector times_x_lanes(vector poly) {
+FCS_AVX2_INLINE vector times_x_each(vector poly) {
     const vector dropped = _mm256_srai_epi32(_mm256_slli_epi32(poly, 31), 31);
     return _mm256_xor_si256(
         _mm256_srli_epi32(poly, 1),
         _mm256_and_si256(dropped, _mm256_set1_epi32(static_cast<int>(reflected_polynomial))));
 }
 
-FCS_AVX2_INLINE vector times_x4_lanes(vector poly, const vector entries[2]) {
+FCS_AVX2_INLINE vector times_x4_each(vector poly, const vector entries[2]) {
     const vector index = _mm256_and_si256(poly, _mm256_set1_epi32(0xF));
     const __m256 low = _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(entries[0], index));
     const __m256 high = _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(entries[1], index));
@@ -363,13 +359,13 @@ FCS_AVX2_INLINE vector times_x4_lanes(vector poly, const vector entries[2]) {
 FCS_AVX2_INLINE void power_parts(uint32_t power, const vector entries[2], vector parts[4]) {
     __asm__("" : "+r"(power));
     vector part = _mm256_set1_epi32(static_cast<int>(power));
-    part = _mm256_blend_epi32(part, times_x4_lanes(part, entries), 0x0F);
-    part = _mm256_blend_epi32(part, times_x_lanes(times_x_lanes(part)), 0x33);
-    part = _mm256_blend_epi32(part, times_x_lanes(part), 0x55);
+    part = _mm256_blend_epi32(part, times_x4_each(part, entries), 0x0F);
+    part = _mm256_blend_epi32(part, times_x_each(times_x_each(part)), 0x33);
+    part = _mm256_blend_epi32(part, times_x_each(part), 0x55);
     parts[3] = part;
     FCS_AVX2_UNROLLED
     for (int part_index = 2; part_index >= 0; --part_index) {
-        parts[part_index] = times_x4_lanes(times_x4_lanes(parts[part_index + 1], entries), entries);
+        parts[part_index] = times_x4_each(times_x4_each(parts[part_index + 1], entries), entries);
     }
 }
 
@@ -461,7 +457,7 @@ FCS_AVX2_INLINE void columns_of(lanes_type lanes, size_t chain, size_t offset, v
 }
 
 template <size_t lane_length, size_t chains, typename lanes_type>
-FCS_AVX2_ONCE void fold_block(vector (*value)[4], lanes_type lanes, const vector table[4]) {
+FCS_AVX2_ONCE void run_lanes(vector (*value)[4], lanes_type lanes, const vector table[4]) {
     for (size_t offset = 0; offset < lane_length; offset += 8) {
         vector column[chains][8];
         FCS_AVX2_UNROLLED
@@ -486,7 +482,7 @@ FCS_AVX2_INLINE vector moved_to_partner(vector product) {
 template <int level>
 FCS_AVX2_INLINE void join_level(vector value[4], const vector power[4], const vector table[4]) {
     vector product[4];
-    multiply(value, product, table, power);
+    multiply_sliced(value, product, table, power);
     FCS_AVX2_UNROLLED
     for (int k = 0; k < 4; ++k) {
         value[k] = _mm256_xor_si256(value[k], moved_to_partner<level>(product[k]));
@@ -504,7 +500,7 @@ FCS_AVX2_ONCE void times_power_of(vector (*value)[4], size_t chains, const vecto
     // in a cleanup that needs the C++ run time's personality routine.
     vector product[4];
     for (size_t chain = 0; chain < chains; ++chain) {
-        multiply(value[chain], product, table, planes);
+        multiply_sliced(value[chain], product, table, planes);
         FCS_AVX2_UNROLLED
         for (int k = 0; k < 4; ++k) {
             value[chain][k] = product[k];
@@ -588,7 +584,7 @@ FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const uint32_t* powers, const
 // first byte, and the one after it, are copied behind their zeros, with the register xored
 // into the first four bytes; the others read the input where it is.
 template <size_t lane_length, size_t chains>
-FCS_AVX2_INLINE uint32_t fold_short_block(uint32_t reg, const uint8_t* bytes, size_t count,
+FCS_AVX2_INLINE uint32_t run_behind_zeros(uint32_t reg, const uint8_t* bytes, size_t count,
                                           const vector table[4]) {
     constexpr size_t lanes = chains * lane_count;
     const size_t zeros = lanes * lane_length - count;
@@ -616,7 +612,7 @@ FCS_AVX2_INLINE uint32_t fold_short_block(uint32_t reg, const uint8_t* bytes, si
     for (size_t chain = 0; chain < chains; ++chain) {
         start_lane_0(0, value[chain]);
     }
-    fold_block<lane_length, chains>(value, static_cast<const uint8_t* const*>(starts), table);
+    run_lanes<lane_length, chains>(value, static_cast<const uint8_t* const*>(starts), table);
     // The lanes wholly behind zeros stay 0, and need no joining.
     size_t lanes_used = (count + lane_length - 1) / lane_length;
     if (chains == 2 && lanes_used > lane_count) {
@@ -631,19 +627,19 @@ FCS_AVX2_INLINE uint32_t fold_short_block(uint32_t reg, const uint8_t* bytes, si
                       levels);
 }
 
-// Too short for 32 lanes to pay, but long enough for four: four chains of scalar look-ups
-// with the folded table, three lanes of 16 bytes and, before them, a first piece of up to 16
-// bytes, which runs beside them and is joined as any first piece is, whatever its length.
-// Three products of single values by x^(8 * 16), in turn, join them.
+// Too short for 32 lanes to pay, but long enough for four: four chains of scalar look-ups with
+// the folded table, three lanes of 16 bytes and, before them, a first piece of up to 16 bytes,
+// which runs beside them and is joined as any first piece is, whatever its length. Three
+// products of single values by x^(8 * 16), in turn, join them.
 constexpr size_t four_lane_length = 16;
+constexpr size_t four_lanes_up_to = 4 * four_lane_length;
 
-inline void four_lane_byte_step(uint32_t& value, uint8_t byte) noexcept {
+inline void step_over(uint32_t& value, uint8_t byte) noexcept {
     value ^= byte;
-    value = (value >> 4) ^ fcs_nibble_table[value & 0xFu];
-    value = (value >> 4) ^ fcs_nibble_table[value & 0xFu];
+    FCS_CRC_STEP_OVER_BYTE(value);
 }
 
-FCS_AVX2_ONCE uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, size_t count) {
+FCS_AVX2_ONCE uint32_t run_four_scalar_lanes(uint32_t value, const uint8_t* bytes, size_t count) {
     // The power's parts depend on nothing else, so they are made while the lanes run.
     vector entries[2];
     conventional_entries(entries);
@@ -659,15 +655,15 @@ FCS_AVX2_ONCE uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, siz
     // The three lanes start alone, and the first piece joins them for its last bytes.
     size_t byte = 0;
     for (; byte < alone; ++byte) {
-        four_lane_byte_step(second, lanes[byte]);
-        four_lane_byte_step(third, lanes[four_lane_length + byte]);
-        four_lane_byte_step(fourth, lanes[2 * four_lane_length + byte]);
+        step_over(second, lanes[byte]);
+        step_over(third, lanes[four_lane_length + byte]);
+        step_over(fourth, lanes[2 * four_lane_length + byte]);
     }
     for (; byte < four_lane_length; ++byte) {
-        four_lane_byte_step(first, bytes[byte - alone]);
-        four_lane_byte_step(second, lanes[byte]);
-        four_lane_byte_step(third, lanes[four_lane_length + byte]);
-        four_lane_byte_step(fourth, lanes[2 * four_lane_length + byte]);
+        step_over(first, bytes[byte - alone]);
+        step_over(second, lanes[byte]);
+        step_over(third, lanes[four_lane_length + byte]);
+        step_over(fourth, lanes[2 * four_lane_length + byte]);
     }
     // Horner's rule by x^(8 * 16), the lanes' length.
     vector joined = _mm256_set1_epi32(static_cast<int>(first));
@@ -680,57 +676,54 @@ FCS_AVX2_ONCE uint32_t fold_four_lanes(uint32_t value, const uint8_t* bytes, siz
     return static_cast<uint32_t>(_mm256_cvtsi256_si32(joined));
 }
 
-// The head, fewer bytes than a block, from 65 bytes on.
-FCS_AVX2_INLINE uint32_t fold_head(uint32_t value, const uint8_t* bytes, size_t count,
-                                   const vector table[4]) {
+// The head, fewer bytes than a block and at least fcs_avx2_from, in the shortest lanes that
+// hold it.
+FCS_AVX2_INLINE uint32_t run_head(uint32_t value, const uint8_t* bytes, size_t count,
+                                  const vector table[4]) {
+    if (count <= four_lanes_up_to) {
+        return run_four_scalar_lanes(value, bytes, count);
+    }
     if (count <= 8 * lane_count) {
-        return ~fold_short_block<8, 1>(~value, bytes, count, table);
+        return ~run_behind_zeros<8, 1>(~value, bytes, count, table);
     }
     if (count <= 16 * lane_count) {
-        return ~fold_short_block<16, 1>(~value, bytes, count, table);
+        return ~run_behind_zeros<16, 1>(~value, bytes, count, table);
     }
     if (count <= 32 * lane_count) {
-        return ~fold_short_block<32, 1>(~value, bytes, count, table);
+        return ~run_behind_zeros<32, 1>(~value, bytes, count, table);
     }
     if (count <= 48 * lane_count) {
-        return ~fold_short_block<24, 2>(~value, bytes, count, table);
+        return ~run_behind_zeros<24, 2>(~value, bytes, count, table);
     }
-    return ~fold_short_block<32, 2>(~value, bytes, count, table);
+    return ~run_behind_zeros<32, 2>(~value, bytes, count, table);
 }
 
-// Whole blocks go last, so that the bytes before them, fewer than a block, are the ones
-// behind zeros. Inputs too short for 32 lanes to pay go the scalar ways.
+// Whole blocks go last, so that the bytes before them, fewer than a block, are the ones behind
+// zeros.
 FCS_AVX2_ONCE __attribute__((FCS_AVX2_CANNOT_THROW)) uint32_t update(uint32_t value,
                                                                      const void* bytes,
                                                                      size_t count) {
     const uint8_t* next = static_cast<const uint8_t*>(bytes);
-    if (count < fcs_avx2_from) {
-        return fcs_update_portable(value, next, count);
-    }
-    if (count <= 4 * four_lane_length) {
-        return fold_four_lanes(value, next, count);
+    if (count <= four_lanes_up_to) {
+        return run_four_scalar_lanes(value, next, count);
     }
     const uint8_t* const end = next + count;
     vector table[4];
     table_planes(table);
     const size_t head = count % block_length;
-    if (head < fcs_avx2_from) {
-        value = fcs_update_portable(value, next, head);
-    } else if (head <= 4 * four_lane_length) {
-        value = fold_four_lanes(value, next, head);
-    } else {
-        value = fold_head(value, next, head, table);
-    }
-    next += head;
-    if (next == end) {
-        return value;
+    if (head != 0) {
+        value = run_head(value, next, head, table);
+        next += head;
+        if (next == end) {
+            return value;
+        }
     }
     // Two chains of 32 lanes, over blocks in turn, so that each waits on its own steps half as
     // often. An odd block first goes alone, and the first chain carries on from it.
     vector lanes[2][4];
     start_lane_0(~value, lanes[0]);
     if ((count - head) / block_length % 2 != 0) {
-        fold_block<block_lane_length, 1>(lanes, next, table);
+        run_lanes<block_lane_length, 1>(lanes, next, table);
         next += block_length;
         if (next == end) {
             return ~join_lanes(lanes[0], fcs_avx2_powers + join_powers_at(block_lane_length), table,
@@ -739,19 +732,21 @@ FCS_AVX2_ONCE __attribute__((FCS_AVX2_CANNOT_THROW)) uint32_t update(uint32_t va
         times_power_of(lanes, 1, table, fcs_avx2_powers[block_carry_at]);
     }
     start_lane_0(0, lanes[1]);
-    fold_block<block_lane_length, 2>(lanes, next, table);
+    run_lanes<block_lane_length, 2>(lanes, next, table);
     next += 2 * block_length;
     for (; next != end; next += 2 * block_length) {
         times_power_of(lanes, 2, table, fcs_avx2_powers[pair_carry_at]);
-        fold_block<block_lane_length, 2>(lanes, next, table);
+        run_lanes<block_lane_length, 2>(lanes, next, table);
     }
     merge_chains<block_lane_length>(lanes, table);
     return ~join_lanes(lanes[1], fcs_avx2_powers + join_powers_at(block_lane_length), table, 5);
 }
 
+static_assert(block_length == fcs_avx2_block_length, "fcs_crc.cpp cuts heads where blocks start");
+
 }  // namespace
 
-uint32_t fcs_update_avx2(uint32_t value, const void* bytes, size_t count) noexcept {
+uint32_t fcs_avx2_update(uint32_t value, const void* bytes, size_t count) noexcept {
     return update(value, bytes, count);
 }
 
@@ -760,4 +755,4 @@ uint32_t fcs_update_avx2(uint32_t value, const void* bytes, size_t count) noexce
 // NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay, cppcoreguidelines-macro-usage)
 // NOLINTEND(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-pro-bounds-pointer-arithmetic)
 
-#endif  // FCS_CRC_USE_AVX2
+#endif  // FCS_CRC_AVX2

@@ -14,7 +14,7 @@ for cxx in "$@"; do
     object="$work/$(basename "$cxx")$level.o"
     "$cxx" -std=c++20 "$level" -DFCS_CRC_SIMD=2 -I"$source_dir/src" -c "$source_dir/src/fcs_crc.cpp" -o "$object"
     built=no
-    if nm "$object" | grep -q ' U fcs_update_avx2$'; then
+    if nm "$object" | grep -q ' U fcs_avx2_update$'; then
       built=yes
     fi
     case $level in -O0 | -Os) expected=no ;; *) expected=yes ;; esac
@@ -23,7 +23,7 @@ for cxx in "$@"; do
   done
 done
 nm -C "$program" >"$work/program.nm"
-if grep -E 'fcs_update_avx2|fold_block' "$work/program.nm"; then
+if grep -E 'fcs_avx2_update|fcs_update_avx2|run_lanes' "$work/program.nm"; then
   echo "$program carries the AVX2 form"
   failures=$((failures + 1))
 else

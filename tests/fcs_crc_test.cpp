@@ -23,7 +23,7 @@
 #include "zlib_crc32.hpp"
 #endif
 #if FCS_TEST_FORMS
-#include "fcs_crc_avx2.h"
+#include "fcs_crc_forms.h"
 #endif
 
 namespace {
@@ -383,7 +383,7 @@ TEST_F(FcsComputeAtTheEndOfMemory, ReadsNoByteBeyondItsInput) {
     }
 }
 
-#if FCS_TEST_FORMS && FCS_CRC_USE_AVX2
+#if FCS_TEST_FORMS && FCS_CRC_AVX2
 // The AVX2 form and the portable one, side by side, each called directly: the dispatch
 // runs one of them only, and only where the processor has AVX2.
 struct fcs_form {

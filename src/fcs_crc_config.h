@@ -1,0 +1,178 @@
+// fcs_crc_config.h: what the module compiles for this target, compiler and level, decided here alone.
+// SPDX-License-Identifier: MIT
+//
+// Internal to the module. A build may give the settings of section 1 on its command line
+// (CMake passes its options of the same names); section 2 works out, from them and from what
+// the compiler says of the target, the results that the sources read, and nothing else
+// there asks what the target is; section 3 refuses settings that contradict each other or
+// the target. To see what one build compiles, follow its target down section 2.
+//
+// 1. Settings, each left to the target when not given:
+//   FCS_CRC_LANES=0|1          long inputs in 8 lanes side by side (default: x86-64, not for size)
+//   FCS_CRC_FUSED_BYTE_STEP=0|1  the byte step that moves the value a whole byte (default: AVR)
+//   FCS_CRC_SIMD=0|1|2         the AVX2 form: 0 none (default), 1 always, 2 in builds
+//                              optimised for speed (CMake's AUTO); x86-64 under GCC or clang
+//   FCS_CRC_AVR_TABLE_IN_SRAM=0|1  on AVR, the table in flash (0, the default) or in SRAM
+//   FCS_NIBBLE_TABLE_ATTRIBUTES  elsewhere, attributes that place the table (default: none)
+//
+// 2. Results, each of which the sources test by name:
+//   FCS_CRC_LOOP          FCS_CRC_LOOP_BYTES, FCS_CRC_LOOP_WORDS or FCS_CRC_LOOP_LANES (words,
+//                         and lanes from FCS_CRC_LANES_FROM bytes on)
+//   FCS_CRC_BYTE_STEP     FCS_CRC_STEP_TWO_NIBBLES or FCS_CRC_STEP_FUSED
+//   FCS_CRC_WORD_READ     FCS_CRC_READ_ONE_LOAD or FCS_CRC_READ_FOUR_BYTES
+//   FCS_CRC_TABLE_MEMORY  FCS_CRC_TABLE_CONSTANT_DATA or FCS_CRC_TABLE_AVR_FLASH, with the
+//                         table's attributes, FCS_CRC_TABLE_PLACEMENT
+//   FCS_CRC_AVX2          1 where the AVX2 form is compiled beside the portable one
+//   FCS_CRC_PROOFS        1 where the build proves its loops at compile time; it only adds
+//                         static_asserts, so that every level compiles the same object code
+#ifndef FCS_CRC_CONFIG_H
+#define FCS_CRC_CONFIG_H
+
+// NOLINTBEGIN(cppcoreguidelines-macro-usage): the preprocessor decides what is compiled
+
+#define FCS_CRC_LOOP_BYTES 1
+#define FCS_CRC_LOOP_WORDS 2
+#define FCS_CRC_LOOP_LANES 3
+#define FCS_CRC_STEP_TWO_NIBBLES 1
+#define FCS_CRC_STEP_FUSED 2
+#define FCS_CRC_READ_ONE_LOAD 1
+#define FCS_CRC_READ_FOUR_BYTES 2
+#define FCS_CRC_TABLE_CONSTANT_DATA 1
+#define FCS_CRC_TABLE_AVR_FLASH 2
+
+// The loop. Lanes pay only on a core that runs several chains of look-ups side by side: they
+// were measured to on x86-64, and they cost time and code on in-order cores such as Cortex-M,
+// where a word at a time is fastest. Builds for size take the byte loop, and so does AVR at
+// every level: there the word loop cost 680 bytes at -O2 for 9 % fewer cycles.
+#if defined(FCS_CRC_LANES) && FCS_CRC_LANES == 1
+#define FCS_CRC_LOOP FCS_CRC_LOOP_LANES
+#elif !defined(FCS_CRC_LANES) && defined(__x86_64__) && !defined(__OPTIMIZE_SIZE__)
+#define FCS_CRC_LOOP FCS_CRC_LOOP_LANES
+#elif defined(__OPTIMIZE_SIZE__) || defined(__AVR__)
+#define FCS_CRC_LOOP FCS_CRC_LOOP_BYTES
+#else
+#define FCS_CRC_LOOP FCS_CRC_LOOP_WORDS
+#endif
+#define FCS_CRC_LANES_FROM 128
+
+// The byte step: fused only where it was measured to win, on AVR, which shifts one bit an
+// instruction.
+#if defined(FCS_CRC_FUSED_BYTE_STEP) && FCS_CRC_FUSED_BYTE_STEP == 1
+#define FCS_CRC_BYTE_STEP FCS_CRC_STEP_FUSED
+#elif !defined(FCS_CRC_FUSED_BYTE_STEP) && defined(__AVR__)
+#define FCS_CRC_BYTE_STEP FCS_CRC_STEP_FUSED
+#else
+#define FCS_CRC_BYTE_STEP FCS_CRC_STEP_TWO_NIBBLES
+#endif
+
+// How a word is read: by one load where the compiler has the builtins for it, GCC from 9 and
+// clang from 9 (a constant evaluation tells itself apart with the last), and otherwise
+// assembled from its bytes, which gives the same value.
+#if defined(__has_builtin)
+#if __has_builtin(__builtin_assume_aligned) && __has_builtin(__builtin_memcpy) && \
+    __has_builtin(__builtin_bswap32) && __has_builtin(__builtin_is_constant_evaluated)
+#define FCS_CRC_WORD_READ FCS_CRC_READ_ONE_LOAD
+#endif
+#elif defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 9
+#define FCS_CRC_WORD_READ FCS_CRC_READ_ONE_LOAD
+#endif
+#ifndef FCS_CRC_WORD_READ
+#define FCS_CRC_WORD_READ FCS_CRC_READ_FOUR_BYTES
+#endif
+
+// Where the table lives. An AVR core reads flash and SRAM with different instructions, and a
+// table left as plain constant data is copied to SRAM at start-up: 64 bytes of an ATmega328P's
+// 2048. So there it stays in flash, read with lpm, unless FCS_CRC_AVR_TABLE_IN_SRAM=1 trades
+// those bytes for a cycle or two a look-up. Elsewhere it is constant data, placed by
+// FCS_NIBBLE_TABLE_ATTRIBUTES where a build gives them: on a part whose flash has wait states,
+// a table in RAM is read faster, for instance with
+// -DFCS_NIBBLE_TABLE_ATTRIBUTES='__attribute__((section(".data.fcs_nibble_table")))'
+// where the startup code copies .data* to RAM.
+#if defined(__AVR__) && !(defined(FCS_CRC_AVR_TABLE_IN_SRAM) && FCS_CRC_AVR_TABLE_IN_SRAM == 1)
+#define FCS_CRC_TABLE_MEMORY FCS_CRC_TABLE_AVR_FLASH
+#define FCS_CRC_TABLE_PLACEMENT __attribute__((__progmem__))
+#elif defined(FCS_NIBBLE_TABLE_ATTRIBUTES)
+#define FCS_CRC_TABLE_MEMORY FCS_CRC_TABLE_CONSTANT_DATA
+#define FCS_CRC_TABLE_PLACEMENT FCS_NIBBLE_TABLE_ATTRIBUTES
+#else
+#define FCS_CRC_TABLE_MEMORY FCS_CRC_TABLE_CONSTANT_DATA
+#define FCS_CRC_TABLE_PLACEMENT
+#endif
+
+// The AVX2 form, chosen at run time. Unoptimised, its registers live in memory, and it ran at
+// half the portable form's speed; built for size, its 35 KB are out of place.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(FCS_CRC_SIMD) && \
+    (FCS_CRC_SIMD == 1 ||                                                \
+     (FCS_CRC_SIMD == 2 && defined(__OPTIMIZE__) && !defined(__OPTIMIZE_SIZE__)))
+#define FCS_CRC_AVX2 1
+#else
+#define FCS_CRC_AVX2 0
+#endif
+
+// The proofs run the loops in constant expressions, which needs C++14 and GCC 6 or later
+// (GCC 5 crashes evaluating the lanes). AVR's steps are partly assembly and its table is read
+// with lpm, neither of which a constant expression can run; every other target proves the same
+// loops, and AVR's own are tested in simavr.
+#if __cplusplus >= 201402L && !defined(__AVR__) && \
+    !(defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 6)
+#define FCS_CRC_PROOFS 1
+#else
+#define FCS_CRC_PROOFS 0
+#endif
+
+// How each compiler is told what the code needs of it, whatever the results above.
+// - FCS_CRC_CONSTEXPR: a function the proofs evaluate. It is constexpr where they run, in
+//   fcs_crc.cpp, which defines the table they read before it includes the functions; and
+//   inline elsewhere, and at C++11, which cannot evaluate a loop: constexpr implies inline,
+//   so that both compile alike, as CI checks. FCS_CRC_EVALUATED_AT_COMPILE_TIME says which.
+// - FCS_CRC_ALWAYS_INLINE, FCS_CRC_NOINLINE: where the compilers' own choice was measured to
+//   cost time or code.
+// - FCS_CRC_NO_UNROLL: clang unrolls the byte loop, which takes at most three bytes a pass,
+//   and a word's steps, which are written out: that costs Cortex-M3 code some 230 bytes and
+//   gains nothing measurable (clang 14).
+#if FCS_CRC_PROOFS && defined(FCS_CRC_TABLE_DEFINED_HERE)
+#define FCS_CRC_CONSTEXPR constexpr
+#define FCS_CRC_EVALUATED_AT_COMPILE_TIME 1
+#else
+#define FCS_CRC_CONSTEXPR inline
+#define FCS_CRC_EVALUATED_AT_COMPILE_TIME 0
+#endif
+#if defined(__GNUC__)
+#define FCS_CRC_ALWAYS_INLINE __attribute__((__always_inline__))
+#define FCS_CRC_NOINLINE __attribute__((__noinline__))
+#define FCS_CRC_INTERNAL __attribute__((__visibility__("hidden")))
+#else
+#define FCS_CRC_ALWAYS_INLINE
+#define FCS_CRC_NOINLINE
+#define FCS_CRC_INTERNAL
+#endif
+#if defined(__clang__)
+#define FCS_CRC_NO_UNROLL _Pragma("clang loop unroll(disable)")
+#else
+#define FCS_CRC_NO_UNROLL
+#endif
+
+// 3. Settings that contradict each other or the target.
+#if defined(FCS_CRC_LANES) && FCS_CRC_LANES != 0 && FCS_CRC_LANES != 1
+#error "FCS_CRC_LANES is 0 or 1"
+#endif
+#if defined(FCS_CRC_FUSED_BYTE_STEP) && FCS_CRC_FUSED_BYTE_STEP != 0 && FCS_CRC_FUSED_BYTE_STEP != 1
+#error "FCS_CRC_FUSED_BYTE_STEP is 0 or 1"
+#endif
+#if defined(FCS_CRC_SIMD) && FCS_CRC_SIMD != 0 && FCS_CRC_SIMD != 1 && FCS_CRC_SIMD != 2
+#error "FCS_CRC_SIMD is 0 (none), 1 (always) or 2 (in builds optimised for speed)"
+#endif
+#if defined(FCS_CRC_SIMD) && FCS_CRC_SIMD == 1 && !(defined(__x86_64__) && defined(__GNUC__))
+#error "FCS_CRC_SIMD=1 asks for the AVX2 form, which exists for x86-64 under GCC or clang alone"
+#endif
+#if defined(FCS_CRC_AVR_TABLE_IN_SRAM) && FCS_CRC_AVR_TABLE_IN_SRAM != 0 && \
+    FCS_CRC_AVR_TABLE_IN_SRAM != 1
+#error "FCS_CRC_AVR_TABLE_IN_SRAM is 0 (flash) or 1 (SRAM)"
+#endif
+#if defined(__AVR__) && defined(FCS_NIBBLE_TABLE_ATTRIBUTES)
+#error "on AVR, FCS_CRC_AVR_TABLE_IN_SRAM=0 (flash, the default) or 1 places fcs_nibble_table, not FCS_NIBBLE_TABLE_ATTRIBUTES"
+#endif
+
+// NOLINTEND(cppcoreguidelines-macro-usage)
+
+#endif  // FCS_CRC_CONFIG_H
