@@ -7,7 +7,12 @@
 #   Cortex-M0+ -Os 192 (GCC and clang); Cortex-M3 and M4 -O2 320 under GCC, 400 under clang;
 #   RISC-V (RV32IMC, RV32EC, with Zba) -Os 192, -O2 400; AVR ATmega328P -Os 320, -O2 400;
 # or if the AVX2 form takes more than 40000 bytes of code and data, or its constant powers more
-# than 56.
+# than 56; or unless, for each target and level, the module's object code (objdump -d) is the
+# same at -std=c++11 as at the newest level the compiler knows (C++20; C++17 for avr-g++ 5):
+# the proofs that run from C++14 on must not change what a build compiles. Where the source
+# the compiler sees is the same at both levels (AVR, where no proof runs) and the code still
+# differs, the compiler's own doing (avr-g++ 5.4 orders one xor's operands otherwise at -O2),
+# it is reported beside the table instead.
 # Usage: bench/sizes.sh   (needs Debian's g++, g++-arm-linux-gnueabihf, g++-s390x-linux-gnu,
 #                          gcc-arm-none-eabi with libnewlib-arm-none-eabi, clang,
 #                          gcc-riscv64-unknown-elf with picolibc, gcc-avr with avr-libc)
@@ -45,6 +50,38 @@ bytes_of() {  # bytes_of NM OBJECT [PATTERN]
     { total=0; while read -r hex; do total=$((total + 16#$hex)); done; echo "$total"; }
 }
 
+# Compiles the module's sources (fcs_crc.cpp, and fcs_crc_avx2.cpp where the module's flags ask
+# for it) at -std=c++11 and at the newest level, and fails unless objdump -d reads the same.
+same_code_at_every_level() {  # same_code_at_every_level NAME OBJDUMP CXX FLAGS...
+  local name=$1 objdump=$2 cxx=$3 newest=c++20 level source
+  shift 3
+  "$cxx" -std=c++20 -x c++ -fsyntax-only /dev/null 2>/dev/null || newest=c++1z
+  for level in c++11 "$newest"; do
+    mkdir -p "$work/levels/$level"
+    for source in fcs_crc fcs_crc_avx2; do
+      if [ "$source" = fcs_crc ] || [ "${#module_flags[@]}" -gt 0 ]; then
+        "$cxx" "$@" -std="$level" -I"$root/src" -c "$root/src/$source.cpp" -o "$work/levels/$level/$source.o"
+      fi
+    done
+    (cd "$work/levels/$level" && "$objdump" -d ./*.o >../"$level.objdump")
+  done
+  if ! cmp -s "$work/levels/c++11.objdump" "$work/levels/$newest.objdump"; then
+    # Where no proof runs (AVR), the compiler sees the same source at both levels; if it
+    # still compiles other code, that is the compiler's own doing, and it is only reported.
+    for level in c++11 "$newest"; do
+      "$cxx" "$@" -std="$level" -I"$root/src" -E -P "$root/src/fcs_crc.cpp" >"$work/levels/$level.ii"
+    done
+    if cmp -s "$work/levels/c++11.ii" "$work/levels/$newest.ii"; then
+      echo "$name: the same source at -std=c++11 and -std=$newest, compiled by $cxx to other code" >>"$work/notes"
+    else
+      echo "sizes.sh: $name compiles other code at -std=c++11 than at -std=$newest:" >&2
+      diff "$work/levels/c++11.objdump" "$work/levels/$newest.objdump" | head -20 >&2
+      echo "levels" >>"$work/costs"
+    fi
+  fi
+  rm -rf "$work/levels"
+}
+
 printf '| target, level | `fcs_update` | **computing an FCS** | the whole module | textbook nibble loop | 1 KiB byte table |\n'
 printf '|---|---:|---:|---:|---:|---:|\n'
 : >"$work/costs"
@@ -76,6 +113,8 @@ for target in "${targets[@]}"; do
         echo "table" >>"$work/costs"
       fi
     fi
+    same_code_at_every_level "$name $optimisation" "${prefix}objdump" "$cxx" "${target_flags[@]}" \
+      "$optimisation" -fno-exceptions -fno-rtti "${sections[@]}" "${module_flags[@]}"
     "$cc" "${target_flags[@]}" -std=c99 "$optimisation" "${sections[@]}" -I"$root/bench" \
       -c "$root/bench/peer_crcs.c" -o "$object.peer.o"
     # What a build that computes FCS values links: the entry points, what they reach, and
@@ -108,7 +147,7 @@ budgets=(
   "RISC-V RV32IMC with Zba -Os:192" "RISC-V RV32IMC with Zba -O2:400"
   "AVR ATmega328P -Os:320" "AVR ATmega328P -O2:400"
 )
-failures=$(grep -c '^table$' "$work/costs" || true)
+failures=$(grep -cE '^(table|levels)$' "$work/costs" || true)
 for entry in "${budgets[@]}"; do
   column=${entry%:*} budget=${entry##*:}
   cost=$(awk -v column="$column" '{ cost = $NF; $NF = ""; sub(/ $/, "") } $0 == column { print cost }' "$work/costs")

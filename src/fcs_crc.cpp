@@ -54,74 +54,71 @@ inline size_t bytes_before_boundary(const uint8_t* bytes) noexcept {
     return static_cast<size_t>((0u - reinterpret_cast<uintptr_t>(bytes)) & 3u);
 }
 
-// The whole of an update, the AVX2 form taking what it is for where `avx2` says so: a head of
-// fewer than fcs_avx2_from bytes before whole blocks, and an input that short, go the portable
-// way first. With the preset and complement folded into the table, the running value after
-// any prefix is that prefix's FCS, so the portable form's result is where the AVX2 form
-// resumes.
-FCS_CRC_ALWAYS_INLINE inline uint32_t update(uint32_t value, const uint8_t* bytes, size_t count,
-                                      bool avx2) noexcept {
+}  // namespace
+
 #if FCS_CRC_AVX2
-    size_t portable = count;
-    if (avx2) {
-        const size_t head = count % fcs_avx2_block_length;
-        portable = head < fcs_avx2_from ? head : 0;
+// Where the build has the AVX2 form, each form has an entry of its own, which the tests call
+// too, and fcs_update chooses one. One copy of the portable loops serves both.
+FCS_CRC_NOINLINE uint32_t fcs_update_portable(uint32_t value, const void* bytes, size_t count) noexcept {
+    const uint8_t* const first = static_cast<const uint8_t*>(bytes);
+    return fcs_crc_detail::update_portable(value, first, count, bytes_before_boundary(first));
+}
+
+// A head of fewer than fcs_avx2_from bytes before whole blocks, and an input that short, go the
+// portable way first. With the preset and complement folded into the table, the running value
+// after any prefix is that prefix's FCS, so the portable form's result is where the AVX2 form
+// resumes.
+FCS_CRC_NOINLINE uint32_t fcs_update_avx2(uint32_t value, const void* bytes,
+                                          size_t count) noexcept {
+    const uint8_t* const first = static_cast<const uint8_t*>(bytes);
+    const size_t head = count % fcs_avx2_block_length;
+    const size_t portable = head < fcs_avx2_from ? head : 0;
+    if (portable != 0) {
+        value = fcs_update_portable(value, first, portable);
     }
-    value = update_portable(value, bytes, portable, bytes_before_boundary(bytes));
     if (portable == count) {
         return value;
     }
-    return fcs_avx2_update(value, bytes + portable, count - portable);
-#else
-    static_cast<void>(avx2);
-    return update_portable(value, bytes, count, bytes_before_boundary(bytes));
-#endif
+    return fcs_avx2_update(value, first + portable, count - portable);
 }
 
-}  // namespace
-
+// The processor is asked on every call: the answer is the compiler run time's, read once at
+// start-up, and asking costs a load and a test, nothing measurable beside a call.
+uint32_t fcs_update(uint32_t value, const void* bytes, size_t count) noexcept {
+    if (count >= fcs_avx2_from && __builtin_cpu_supports("avx2")) {
+        return fcs_update_avx2(value, bytes, count);
+    }
+    return fcs_update_portable(value, bytes, count);
+}
+#else
 // Kept out of line, so that fcs_compute calls it rather than carry a copy of the loop.
 FCS_CRC_NOINLINE uint32_t fcs_update(uint32_t value, const void* bytes, size_t count) noexcept {
     const uint8_t* const first = static_cast<const uint8_t*>(bytes);
-#if FCS_CRC_AVX2
-    // The processor is asked on every call: the answer is the compiler run time's, read once at
-    // start-up, and asking costs a load and a test, nothing measurable beside a call.
-    return update(value, first, count, count >= fcs_avx2_from && __builtin_cpu_supports("avx2"));
-#else
-    return update(value, first, count, false);
-#endif
+    return fcs_crc_detail::update_portable(value, first, count, bytes_before_boundary(first));
 }
+#endif
 
 uint32_t fcs_compute(const void* bytes, size_t count) noexcept {
     return fcs_update(0, bytes, count);
 }
 
 uint32_t fcs_combine_operator(uint64_t second_length) noexcept {
-    return x_to_the_8n(second_length);
+    return fcs_crc_detail::x_to_the_8n(second_length);
 }
 
 uint32_t fcs_combine_apply(uint32_t first, uint32_t second, uint32_t length_operator) noexcept {
-    return join(first, second, length_operator);
+    return fcs_crc_detail::join(first, second, length_operator);
 }
 
 uint32_t fcs_combine(uint32_t first, uint32_t second, uint64_t second_length) noexcept {
-    return join(first, second, x_to_the_8n(second_length));
+    return fcs_crc_detail::join(first, second, fcs_crc_detail::x_to_the_8n(second_length));
 }
-
-#if FCS_CRC_AVX2
-uint32_t fcs_update_portable(uint32_t value, const void* bytes, size_t count) noexcept {
-    return update(value, static_cast<const uint8_t*>(bytes), count, false);
-}
-
-uint32_t fcs_update_avx2(uint32_t value, const void* bytes, size_t count) noexcept {
-    return update(value, static_cast<const uint8_t*>(bytes), count, true);
-}
-#endif
 
 // The proofs: constant expressions that run the loops and the arithmetic against the
 // definition. They only observe: nothing above depends on whether they run.
 #if FCS_CRC_PROOFS
 namespace {
+using namespace fcs_crc_detail;  // NOLINT(google-build-using-namespace): the proofs name them all
 
 // The conventional 4-bit entry of the reflected CRC-32: the nibble shifted through the
 // register four times, the polynomial folded in whenever a 1 drops out.

@@ -21,6 +21,8 @@
 // over them, and macros where a statement must stay a statement.
 // NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-macro-usage)
 
+namespace fcs_crc_detail {
+
 // The register holds a polynomial modulo the generator in reflected order: bit 31 is the
 // coefficient of x^0 and bit 0 that of x^31. Times x moves every coefficient one bit down;
 // the x^31 term that drops out becomes x^32, which the generator reduces to its lower terms,
@@ -54,7 +56,8 @@ static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t entry_for(uint32_t value
 // taking it by reference: GCC for Thumb-1 then keeps the value in one register, and either
 // function costs it one or two register copies a byte (measured on Cortex-M0+, GCC 12).
 #define FCS_CRC_TWO_NIBBLE_STEPS(value) \
-    ((value) = ((value) >> 4) ^ entry_for(value), (value) = ((value) >> 4) ^ entry_for(value))
+    ((value) = ((value) >> 4) ^ fcs_crc_detail::entry_for(value), \
+     (value) = ((value) >> 4) ^ fcs_crc_detail::entry_for(value))
 
 // The same two steps with the value moved by a whole byte. Shifting v1 distributes over its
 // xor, v1 >> 4 = (v >> 8) ^ (e >> 4), and the second index only sees v1's low nibble, which is
@@ -78,7 +81,7 @@ static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t fused_nibble_steps(uint3
 
 // The step every loop takes per byte, once the byte is xored into the value.
 #if FCS_CRC_BYTE_STEP == FCS_CRC_STEP_FUSED
-#define FCS_CRC_STEP_OVER_BYTE(value) ((value) = fused_nibble_steps(value))
+#define FCS_CRC_STEP_OVER_BYTE(value) ((value) = fcs_crc_detail::fused_nibble_steps(value))
 #else
 #define FCS_CRC_STEP_OVER_BYTE(value) FCS_CRC_TWO_NIBBLE_STEPS(value)
 #endif
@@ -175,6 +178,8 @@ static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t x_to_the_8n(uint64_t count) n
 static FCS_CRC_CONSTEXPR uint32_t join(uint32_t first, uint32_t second, uint32_t shift) noexcept {
     return multiply(first, shift) ^ second;
 }
+
+}  // namespace fcs_crc_detail
 
 // NOLINTEND(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-macro-usage)
 

@@ -31,7 +31,7 @@
 // over a zero nibble, with the table's planes, plus the power times the nibble, looked up
 // from planes of the power's 16 multiples, sums of the power times x^0 to x^3. That leaves
 // at most 8 sums, 4L bytes apart, each a single value: Horner's rule joins them one by one,
-// by x^(32L), with a product of single values in 8-lane registers, whose multiples of the
+// by x^(32L), with a product of single values in eight 32-bit elements, whose multiples of the
 // power are worked out from the table, as the planes are, when the join starts. A second
 // chain's lane i ends 32L bytes after the first's: the first is multiplied by x^(8 * 32L)
 // and added in, lane by lane, before the join. So the only data beside the table are the
@@ -185,13 +185,14 @@ inline uint32_t sliced(uint32_t value) noexcept {
 // nibble stand for x^3 down to x^0, so the multiple is the sum of those shares of the power.
 // Byte 4b + k of `slices` is slice k of the share for bit b; plane k gathers, for each n,
 // the slices k of the shares whose bits n has, and a shift brings the next slices down.
-// The power is hidden from the compiler, which would otherwise work the planes out while
-// compiling and store them: 64 bytes for every power, where the power itself takes 4.
+// The power is hidden from the compiler by an empty asm that may change it: g++ 12 and
+// clang 14, the versions this was measured on, otherwise work the planes out while compiling
+// and store them, 64 bytes for every power, where the power itself takes 4.
 FCS_AVX2_INLINE void power_planes(uint32_t power, vector planes[4]) {
     __asm__("" : "+r"(power));
-    const uint32_t times_x1 = times_x(power);
-    const uint32_t times_x2 = times_x(times_x1);
-    const uint32_t times_x3 = times_x(times_x2);
+    const uint32_t times_x1 = fcs_crc_detail::times_x(power);
+    const uint32_t times_x2 = fcs_crc_detail::times_x(times_x1);
+    const uint32_t times_x3 = fcs_crc_detail::times_x(times_x2);
     vector slices = _mm256_broadcastsi128_si256(
         _mm_setr_epi32(static_cast<int>(sliced(times_x3)), static_cast<int>(sliced(times_x2)),
                        static_cast<int>(sliced(times_x1)), static_cast<int>(sliced(power))));
@@ -310,7 +311,9 @@ FCS_AVX2_INLINE void multiply_sliced(const vector value[4], vector product[4], c
             shares[nibble][k] = look_up(power[k], index);
         }
     }
-    // Kept in memory: the compiler may not carry them in registers past this point.
+    // Kept in memory by an empty asm that may read them and clobbers memory: g++ 12 and clang 14,
+    // the versions this was measured on, otherwise carry the shares in registers into the
+    // rounds, which then spill the product's registers on the chain.
     __asm__("" : : "r"(shares) : "memory");
     FCS_AVX2_UNROLLED
     for (int k = 0; k < 4; ++k) {
@@ -331,14 +334,14 @@ FCS_AVX2_INLINE void multiply_sliced(const vector value[4], vector product[4], c
     }
 }
 
-// Times x and times x^4 in each 32-bit lane, in the module's reflected order: the x^31 term
+// Times x and times x^4 in each 32-bit element, in the module's reflected order: the x^31 term
 // that drops out comes back as the generator's lower terms, and the four terms x^28 to x^31
-// as the conventional entry for them, which vpermd looks up eight lanes at a time.
+// as the conventional entry for them, which vpermd looks up eight elements at a time.
 FCS_AVX2_INLINE vector times_x_each(vector poly) {
     const vector dropped = _mm256_srai_epi32(_mm256_slli_epi32(poly, 31), 31);
     return _mm256_xor_si256(
         _mm256_srli_epi32(poly, 1),
-        _mm256_and_si256(dropped, _mm256_set1_epi32(static_cast<int>(reflected_polynomial))));
+        _mm256_and_si256(dropped, _mm256_set1_epi32(static_cast<int>(fcs_crc_detail::reflected_polynomial))));
 }
 
 FCS_AVX2_INLINE vector times_x4_each(vector poly, const vector entries[2]) {
@@ -350,12 +353,14 @@ FCS_AVX2_INLINE vector times_x4_each(vector poly, const vector entries[2]) {
                             _mm256_castps_si256(_mm256_blendv_ps(low, high, from_high)));
 }
 
-// One power's multiples for products of one value at a time, in eight 32-bit lanes: lane l of
+// One power's multiples for products of one value at a time, in eight 32-bit elements: element l of
 // part g holds the power times x^(31 - 8g - l), what bit 8g + l of the other factor, its
 // coefficient of x^(31 - 8g - l), adds to the product. Part 3 is the power times x^7 down to
-// x^0, made by steps over 4, 2 and 1 zero bits in the lanes whose exponent has those bits;
+// x^0, made by steps over 4, 2 and 1 zero bits in the elements whose exponent has those bits;
 // each part before it is the next times x^8, two steps over a zero nibble. The power is
-// hidden from the compiler, which would otherwise store the parts: 128 bytes a power.
+// hidden from the compiler by an empty asm that may change it: g++ 12 and clang 14, the
+// versions this was measured on, otherwise work the parts out while compiling and store them,
+// 128 bytes a power.
 FCS_AVX2_INLINE void power_parts(uint32_t power, const vector entries[2], vector parts[4]) {
     __asm__("" : "+r"(power));
     vector part = _mm256_set1_epi32(static_cast<int>(power));
@@ -369,9 +374,9 @@ FCS_AVX2_INLINE void power_parts(uint32_t power, const vector entries[2], vector
     }
 }
 
-// The product of a value, in every lane of `value`, and the power of `parts`, in every lane
-// of the result: each bit of the value, moved to the sign, masks its multiple, and the sums of
-// the lanes' halves, pairs and neighbours leave the whole sum in every lane. The chain from
+// The product of a value, in every element of `value`, and the power of `parts`, in every
+// element of the result: each bit of the value, moved to the sign, masks its multiple, and the
+// sums of the halves, pairs and neighbours leave the whole sum in every element. The chain from
 // value to product is a shift, a shift, an and and five xors, where Horner's rule with the
 // table waits on eight look-ups in turn: 48 to 64 bytes take 100 ns rather than 150.
 FCS_AVX2_INLINE vector times_power(vector value, const vector parts[4]) {

@@ -16,6 +16,8 @@
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-pro-bounds-pointer-arithmetic)
 
+namespace fcs_crc_detail {
+
 // The byte loop, built for size, and the definition the proofs hold the others to. It is
 // tested at its foot, as a do-while, since a loop tested at its head costs Thumb code a second
 // branch per byte, and counts an index up to the count: over a pointer to the end, clang for
@@ -172,6 +174,8 @@ static FCS_CRC_CONSTEXPR uint32_t update_portable(uint32_t value, const uint8_t*
     return update_words(value, bytes, count, before_boundary);
 #endif
 }
+
+}  // namespace fcs_crc_detail
 
 // NOLINTEND(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-pro-bounds-pointer-arithmetic)
 
