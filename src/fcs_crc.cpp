@@ -21,7 +21,8 @@
 #define FCS_CRC_TABLE_DEFINED_HERE 1
 #include "fcs_crc_config.h"
 
-// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays)
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-pro-bounds-pointer-arithmetic)
+// NOLINTBEGIN(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
 
 // The running value is kept as the complement of the conventional register r, so it starts at
 // 0 (r's preset of all ones) and ends as the FCS (r's final complement). One conventional
@@ -70,16 +71,17 @@ FCS_CRC_NOINLINE uint32_t fcs_update_portable(uint32_t value, const void* bytes,
 // resumes.
 FCS_CRC_NOINLINE uint32_t fcs_update_avx2(uint32_t value, const void* bytes,
                                           size_t count) noexcept {
-    const uint8_t* const first = static_cast<const uint8_t*>(bytes);
+    const uint8_t* first = static_cast<const uint8_t*>(bytes);
     const size_t head = count % fcs_avx2_block_length;
-    const size_t portable = head < fcs_avx2_from ? head : 0;
-    if (portable != 0) {
-        value = fcs_update_portable(value, first, portable);
+    if (head < fcs_avx2_from) {
+        value = fcs_update_portable(value, first, head);
+        if (head == count) {
+            return value;
+        }
+        first += head;
+        count -= head;
     }
-    if (portable == count) {
-        return value;
-    }
-    return fcs_avx2_update(value, first + portable, count - portable);
+    return fcs_avx2_update(value, first, count);
 }
 
 // The processor is asked on every call: the answer is the compiler run time's, read once at
@@ -224,4 +226,5 @@ static_assert(avx2_powers_are_the_powers(), "a power the AVX2 form joins with is
 }  // namespace
 #endif
 
-// NOLINTEND(cppcoreguidelines-avoid-c-arrays)
+// NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-pro-bounds-pointer-arithmetic)

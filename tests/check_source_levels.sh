@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails unless src/fcs_crc.cpp compiles warning-free at every C++ level from C++11, as each
-# compiler given takes it (where int is 16 bits too, for avr-g++), and unless below C++11 it
-# stops at once with a message naming the level it needs.
+# compiler given takes it (where int is 16 bits too, for avr-g++), unless below C++11 it
+# stops at once with a message naming the level it needs, and unless each setting that
+# contradicts itself or the target stops it with fcs_crc_config.h's words for it.
 # Usage: check_source_levels.sh SOURCE_DIR COMPILER[:FLAGS]...
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -25,6 +26,34 @@ for compiler_and_flags in "$@"; do
         failures=$((failures + 1))
       fi
     done
+  done
+  # setting|the words it is refused with|where: any, not-x86-64 or avr
+  contradictions=(
+    "-DFCS_CRC_LANES=2|FCS_CRC_LANES is 0 or 1|any"
+    "-DFCS_CRC_FUSED_BYTE_STEP=2|FCS_CRC_FUSED_BYTE_STEP is 0 or 1|any"
+    "-DFCS_CRC_SIMD=3|FCS_CRC_SIMD is 0 (none), 1 (always) or 2|any"
+    "-DFCS_CRC_AVR_TABLE_IN_SRAM=2|FCS_CRC_AVR_TABLE_IN_SRAM is 0 (flash) or 1 (SRAM)|any"
+    "-DFCS_CRC_SIMD=1|exists for x86-64 under GCC or clang alone|not-x86-64"
+    "-DFCS_NIBBLE_TABLE_ATTRIBUTES=|places fcs_nibble_table, not FCS_NIBBLE_TABLE_ATTRIBUTES|avr"
+  )
+  macros=$("$compiler" "${flags[@]}" -dM -E -x c++ /dev/null)
+  for contradiction in "${contradictions[@]}"; do
+    IFS='|' read -r setting words where <<<"$contradiction"
+    case $where in
+      not-x86-64) ! grep -q '__x86_64__' <<<"$macros" || continue ;;
+      avr) grep -q '__AVR__' <<<"$macros" || continue ;;
+    esac
+    if diagnostics=$("$compiler" "${flags[@]}" "$setting" -std=c++11 -I"$source_dir/src" \
+      -fsyntax-only "$source_dir/src/fcs_crc.cpp" 2>&1); then
+      echo "$compiler ${flags[*]} $setting: compiled, but must not"
+      failures=$((failures + 1))
+    elif ! grep -qF -- "$words" <<<"$diagnostics"; then
+      echo "$compiler ${flags[*]} $setting: refused without saying '$words':"
+      echo "$diagnostics"
+      failures=$((failures + 1))
+    else
+      echo "$compiler ${flags[*]} $setting: refused"
+    fi
   done
   if diagnostics=$("$compiler" "${flags[@]}" -std=c++98 -I"$source_dir/src" -fsyntax-only \
     "$source_dir/src/fcs_crc.cpp" 2>&1); then
