@@ -60,7 +60,8 @@ inline size_t bytes_before_boundary(const uint8_t* bytes) noexcept {
 #if FCS_CRC_AVX2
 // Where the build has the AVX2 form, each form has an entry of its own, which the tests call
 // too, and fcs_update chooses one. One copy of the portable loops serves both.
-FCS_CRC_NOINLINE uint32_t fcs_update_portable(uint32_t value, const void* bytes, size_t count) noexcept {
+FCS_CRC_NOINLINE uint32_t fcs_update_portable(uint32_t value, const void* bytes,
+                                              size_t count) noexcept {
     const uint8_t* const first = static_cast<const uint8_t*>(bytes);
     return fcs_crc_detail::update_portable(value, first, count, bytes_before_boundary(first));
 }

@@ -61,7 +61,7 @@ extern "C" {
 /* Returns the FCS of `count` bytes: equal to the standard CRC-32 (reflected polynomial
  * 0xEDB88320, preset all ones, result complemented); 0 for no bytes. */
 FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_compute(const void *bytes,
-                                                  size_t count) FCS_CRC_NOEXCEPT;
+                                                   size_t count) FCS_CRC_NOEXCEPT;
 
 /* Continues the FCS `value` of some bytes over the `count` bytes that follow them, so
  * fcs_update(fcs_compute(a, n), b, m) is the FCS of a followed by b, and
@@ -87,8 +87,8 @@ FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_combine(uint32_t first, uint32_t seco
  * second piece of `second_length` bytes, x^(8 * second_length) modulo the generator held
  * as an FCS value is, made once, then applied to each pair:
  * fcs_combine_apply(a, b, fcs_combine_operator(n)) == fcs_combine(a, b, n). */
-FCS_CRC_NODISCARD FCS_CRC_API uint32_t
-fcs_combine_operator(uint64_t second_length) FCS_CRC_NOEXCEPT;
+FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_combine_operator(uint64_t second_length)
+    FCS_CRC_NOEXCEPT;
 FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_combine_apply(uint32_t first, uint32_t second,
                                                          uint32_t length_operator) FCS_CRC_NOEXCEPT;
 

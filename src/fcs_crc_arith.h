@@ -55,7 +55,7 @@ static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t entry_for(uint32_t value
 // The steps are a macro on the named value, not a function returning the next value nor one
 // taking it by reference: GCC for Thumb-1 then keeps the value in one register, and either
 // function costs it one or two register copies a byte (measured on Cortex-M0+, GCC 12).
-#define FCS_CRC_TWO_NIBBLE_STEPS(value) \
+#define FCS_CRC_TWO_NIBBLE_STEPS(value)                           \
     ((value) = ((value) >> 4) ^ fcs_crc_detail::entry_for(value), \
      (value) = ((value) >> 4) ^ fcs_crc_detail::entry_for(value))
 
@@ -72,10 +72,12 @@ static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t entry_for(uint32_t value
 #else
 #define FCS_CRC_SHIFT_RIGHT_4(value) ((value) >> 4)
 #endif
-static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t fused_nibble_steps(uint32_t value) noexcept {
+static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t
+fused_nibble_steps(uint32_t value) noexcept {
     const uint8_t low_byte = static_cast<uint8_t>(value);
     const uint32_t first = FCS_CRC_TABLE_ENTRY(low_byte & 0xFu);
-    const uint8_t second_index = static_cast<uint8_t>((low_byte >> 4) ^ static_cast<uint8_t>(first));
+    const uint8_t second_index =
+        static_cast<uint8_t>((low_byte >> 4) ^ static_cast<uint8_t>(first));
     return (value >> 8) ^ FCS_CRC_SHIFT_RIGHT_4(first) ^ FCS_CRC_TABLE_ENTRY(second_index & 0xFu);
 }
 
@@ -102,7 +104,8 @@ static FCS_CRC_CONSTEXPR uint32_t times_x4(uint32_t poly) noexcept {
 // beside it. One copy serves every join and every squaring: inlined at each, it would cost
 // code and gain nothing measurable.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the product is the same either way
-static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t multiply(uint32_t poly, uint32_t other) noexcept {
+static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t multiply(uint32_t poly,
+                                                            uint32_t other) noexcept {
     const uint32_t times_1 = poly;
     const uint32_t times_x1 = times_x(times_1);
     const uint32_t times_x2 = times_x(times_x1);

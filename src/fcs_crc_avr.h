@@ -1,4 +1,4 @@
-/* fcs_crc_avr.h: what an AVR core lacks, in its own instructions: a table read from flash, a 4-bit shift. */
+/* fcs_crc_avr.h: what an AVR core lacks, in its own instructions: flash reads, a 4-bit shift. */
 /* SPDX-License-Identifier: MIT */
 /* Internal to the module: fcs_crc_arith.h takes both on AVR alone, as fcs_crc_config.h decides. */
 #ifndef FCS_CRC_AVR_H
@@ -18,11 +18,12 @@
  * out, the shift takes 16 (avr-gcc 5.4). The fused byte step shifts one looked-up entry so
  * per byte. */
 static inline uint32_t fcs_crc_avr_shift_right_4(uint32_t value) {
-    __asm__("lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0\n\t"
-            "lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0\n\t"
-            "lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0\n\t"
-            "lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0"
-            : "+r"(value));
+    __asm__(
+        "lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0\n\t"
+        "lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0\n\t"
+        "lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0\n\t"
+        "lsr %D0\n\tror %C0\n\tror %B0\n\tror %A0"
+        : "+r"(value));
     return value;
 }
 

@@ -299,8 +299,8 @@ FCS_AVX2_INLINE void eight_byte_steps(vector (*value)[4], const vector (*column)
 // and the table's planes in registers, and the chain from round to round is an and, a
 // look-up and an xor.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the table's planes, then the power's
-FCS_AVX2_INLINE void multiply_sliced(const vector value[4], vector product[4], const vector table[4],
-                              const vector power[4]) {
+FCS_AVX2_INLINE void multiply_sliced(const vector value[4], vector product[4],
+                                     const vector table[4], const vector power[4]) {
     alignas(32) vector shares[8][4];
     FCS_AVX2_UNROLLED
     for (int nibble = 0; nibble < 8; ++nibble) {
@@ -341,7 +341,8 @@ FCS_AVX2_INLINE vector times_x_each(vector poly) {
     const vector dropped = _mm256_srai_epi32(_mm256_slli_epi32(poly, 31), 31);
     return _mm256_xor_si256(
         _mm256_srli_epi32(poly, 1),
-        _mm256_and_si256(dropped, _mm256_set1_epi32(static_cast<int>(fcs_crc_detail::reflected_polynomial))));
+        _mm256_and_si256(
+            dropped, _mm256_set1_epi32(static_cast<int>(fcs_crc_detail::reflected_polynomial))));
 }
 
 FCS_AVX2_INLINE vector times_x4_each(vector poly, const vector entries[2]) {

@@ -1,4 +1,4 @@
-// fcs_crc_avx2.h: the AVX2 form of fcs_update on x86-64, which fcs_crc.cpp calls for the bytes it is for.
+// fcs_crc_avx2.h: the AVX2 form of fcs_update on x86-64, for the bytes fcs_crc.cpp hands it.
 // SPDX-License-Identifier: MIT
 //
 // Internal to the module, compiled where fcs_crc_config.h sets FCS_CRC_AVX2. fcs_crc.cpp runs

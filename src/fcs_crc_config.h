@@ -1,4 +1,4 @@
-// fcs_crc_config.h: what the module compiles for this target, compiler and level, decided here alone.
+// fcs_crc_config.h: what the module compiles for each target, compiler and level, decided once.
 // SPDX-License-Identifier: MIT
 //
 // Internal to the module. A build may give the settings of section 1 on its command line
@@ -170,7 +170,7 @@
 #error "FCS_CRC_AVR_TABLE_IN_SRAM is 0 (flash) or 1 (SRAM)"
 #endif
 #if defined(__AVR__) && defined(FCS_NIBBLE_TABLE_ATTRIBUTES)
-#error "on AVR, FCS_CRC_AVR_TABLE_IN_SRAM=0 (flash, the default) or 1 places fcs_nibble_table, not FCS_NIBBLE_TABLE_ATTRIBUTES"
+#error "on AVR, FCS_CRC_AVR_TABLE_IN_SRAM places fcs_nibble_table, not FCS_NIBBLE_TABLE_ATTRIBUTES"
 #endif
 
 // NOLINTEND(cppcoreguidelines-macro-usage)

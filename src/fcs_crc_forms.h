@@ -1,4 +1,4 @@
-// fcs_crc_forms.h: each form of fcs_update on its own, whatever the processor, for the tests and benchmarks.
+// fcs_crc_forms.h: each form of fcs_update on its own, whatever the processor, for the tests.
 // SPDX-License-Identifier: MIT
 //
 // Internal to the module: fcs_update chooses between them on each call, so a test that calls

@@ -42,7 +42,8 @@ static FCS_CRC_CONSTEXPR uint32_t update_bytes(uint32_t value, const uint8_t* by
 // Every caller passes an address on a word boundary. A constant evaluation, and a compiler
 // without the builtins, build the word from its bytes with shifts, which gives the same word
 // on any host.
-static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t word_from_bytes(const uint8_t* four) noexcept {
+static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t
+word_from_bytes(const uint8_t* four) noexcept {
     return static_cast<uint32_t>(four[0]) | static_cast<uint32_t>(four[1]) << 8 |
            static_cast<uint32_t>(four[2]) << 16 | static_cast<uint32_t>(four[3]) << 24;
 }
@@ -90,10 +91,8 @@ static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t word_step(uint32_t value
 // allowed. One byte loop serves the bytes before the words and, on a second pass, those after.
 // It is update_bytes's loop written in place: a call, with its test for no bytes, costs 16
 // bytes more code on Cortex-M3 and five instructions a call.
-static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t update_words(uint32_t value,
-                                                                     const uint8_t* bytes,
-                                                                     size_t count,
-                                                                     size_t before_boundary) noexcept {
+static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t
+update_words(uint32_t value, const uint8_t* bytes, size_t count, size_t before_boundary) noexcept {
     const uint8_t* const end = bytes + count;
     const uint8_t* bytes_end = bytes + (before_boundary < count ? before_boundary : count);
     const uint8_t* const words_end = bytes_end + static_cast<size_t>(end - bytes_end) / 4 * 4;
@@ -134,9 +133,8 @@ struct make_lane_indices<0, lane...> {
 // `bytes` is on a word boundary, so that every lane starts on one: each is a whole number of
 // words long.
 template <size_t... lane>
-static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t update_lanes(uint32_t value, const uint8_t* bytes,
-                                                                size_t count,
-                                                                lane_indices<lane...> /*lanes*/) noexcept {
+static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t update_lanes(
+    uint32_t value, const uint8_t* bytes, size_t count, lane_indices<lane...> /*lanes*/) noexcept {
     const size_t lane_length = count / (4 * lane_count) * 4;
     uint32_t values[lane_count] = {value};
     for (size_t offset = 0; offset < lane_length; offset += 4) {
@@ -158,8 +156,8 @@ static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t update_lanes(uint32_t value, 
 // The portable form: the loop of FCS_CRC_LOOP. `before_boundary` is the count of bytes before
 // the first word boundary, which only the caller at run time knows from the address; a
 // constant evaluation may try every value.
-static FCS_CRC_CONSTEXPR uint32_t update_portable(uint32_t value, const uint8_t* bytes, size_t count,
-                                                  size_t before_boundary) noexcept {
+static FCS_CRC_CONSTEXPR uint32_t update_portable(uint32_t value, const uint8_t* bytes,
+                                                  size_t count, size_t before_boundary) noexcept {
 #if FCS_CRC_LOOP == FCS_CRC_LOOP_LANES
     if (count >= FCS_CRC_LANES_FROM) {
         value = update_words(value, bytes, before_boundary, before_boundary);

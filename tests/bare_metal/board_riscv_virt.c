@@ -38,12 +38,13 @@ void board_start(void) {
 }
 
 /* The reset entry: a stack at the top of RAM and the global pointer, then C. */
-__asm__(".section .text.start, \"ax\"\n"
-        ".global _start\n"
-        "_start:\n"
-        ".option push\n"
-        ".option norelax\n"
-        "  la gp, __global_pointer$\n"
-        ".option pop\n"
-        "  la sp, __stack_top\n"
-        "  call board_start\n");
+__asm__(
+    ".section .text.start, \"ax\"\n"
+    ".global _start\n"
+    "_start:\n"
+    ".option push\n"
+    ".option norelax\n"
+    "  la gp, __global_pointer$\n"
+    ".option pop\n"
+    "  la sp, __stack_top\n"
+    "  call board_start\n");

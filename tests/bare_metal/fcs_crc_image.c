@@ -126,8 +126,7 @@ static void check_every_start_and_length(void) {
             check("start and length", fcs_compute(input, length), expected);
             const size_t split = length / 3;
             check("start, length and a resume",
-                  fcs_update(fcs_compute(input, split), input + split, length - split),
-                  expected);
+                  fcs_update(fcs_compute(input, split), input + split, length - split), expected);
         }
     }
 }
