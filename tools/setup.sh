@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what the README's test command needs, through apt, on Debian 12 (or a Debian-based
+# system with the same packages): CMake, the C and C++ compilers, GoogleTest, zlib (the
+# oracle), and the tools the process and packaging tests run. Runs apt as root, or through
+# sudo; installs nothing that is there already, and asks for nothing when all of it is.
+# Usage: bash tools/setup.sh
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+
+packages=(cmake g++ gcc libgtest-dev zlib1g-dev jq binutils groff-base pkgconf)
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+if [ "${#missing[@]}" -eq 0 ]; then
+  echo "setup.sh: the test suite's packages are installed"
+  exit 0
+fi
+if [ "$(id -u)" = 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  echo "setup.sh: installing ${missing[*]} needs root or sudo" >&2
+  exit 1
+fi
+echo "setup.sh: installing ${missing[*]}"
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  "${missing[@]}"
