@@ -298,9 +298,10 @@ FCS_AVX2_INLINE void eight_byte_steps(vector (*value)[4], const vector (*column)
 // in memory, where the rounds read them as operands: the rounds then hold only the product
 // and the table's planes in registers, and the chain from round to round is an and, a
 // look-up and an xor.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the table's planes, then the power's
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): the table's planes, then the power's
 FCS_AVX2_INLINE void multiply_sliced(const vector value[4], vector product[4],
                                      const vector table[4], const vector power[4]) {
+    // NOLINTEND(bugprone-easily-swappable-parameters)
     alignas(32) vector shares[8][4];
     FCS_AVX2_UNROLLED
     for (int nibble = 0; nibble < 8; ++nibble) {
