@@ -9,18 +9,10 @@ compiler=$1 include=$2 source=$3
 compile() { "$compiler" -fsyntax-only -I"$include" "$@" 2>&1; }
 
 failures=0
+# shellcheck source=expect_refused.sh
+source "$(dirname "${BASH_SOURCE[0]}")/expect_refused.sh"
 expect_error() {  # expect_error DESCRIPTION PATTERN COMPILER_ARGUMENTS...
-  local diagnostics
-  if diagnostics=$(compile "${@:3}"); then
-    echo "compiled, but must not: $1"
-    failures=$((failures + 1))
-  elif ! grep -qF -- "$2" <<<"$diagnostics"; then
-    echo "refused without saying '$2': $1"
-    echo "$diagnostics"
-    failures=$((failures + 1))
-  else
-    echo "refused, saying '$2': $1"
-  fi
+  expect_refused "$1" "$2" compile "${@:3}"
 }
 
 compile -std=c++20 -DCASE=0 "$source" || { echo "the control case does not compile"; exit 1; }

@@ -10,6 +10,8 @@ source_dir=$1
 shift
 warnings=(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror)
 failures=0
+# shellcheck source=expect_refused.sh
+source "$(dirname "${BASH_SOURCE[0]}")/expect_refused.sh"
 for compiler_and_flags in "$@"; do
   compiler=${compiler_and_flags%%:*}
   flags=()
@@ -43,28 +45,10 @@ for compiler_and_flags in "$@"; do
       not-x86-64) ! grep -q '__x86_64__' <<<"$macros" || continue ;;
       avr) grep -q '__AVR__' <<<"$macros" || continue ;;
     esac
-    if diagnostics=$("$compiler" "${flags[@]}" "$setting" -std=c++11 -I"$source_dir/src" \
-      -fsyntax-only "$source_dir/src/fcs_crc.cpp" 2>&1); then
-      echo "$compiler ${flags[*]} $setting: compiled, but must not"
-      failures=$((failures + 1))
-    elif ! grep -qF -- "$words" <<<"$diagnostics"; then
-      echo "$compiler ${flags[*]} $setting: refused without saying '$words':"
-      echo "$diagnostics"
-      failures=$((failures + 1))
-    else
-      echo "$compiler ${flags[*]} $setting: refused"
-    fi
+    expect_refused "$compiler ${flags[*]} $setting" "$words" "$compiler" "${flags[@]}" "$setting" \
+      -std=c++11 -I"$source_dir/src" -fsyntax-only "$source_dir/src/fcs_crc.cpp"
   done
-  if diagnostics=$("$compiler" "${flags[@]}" -std=c++98 -I"$source_dir/src" -fsyntax-only \
-    "$source_dir/src/fcs_crc.cpp" 2>&1); then
-    echo "$compiler: compiled as C++98, but must not"
-    failures=$((failures + 1))
-  elif ! grep -q 'fcs_crc.cpp is C++11 or later' <<<"$diagnostics"; then
-    echo "$compiler: C++98 refused without naming the level it needs:"
-    echo "$diagnostics"
-    failures=$((failures + 1))
-  else
-    echo "$compiler -std=c++98: refused, naming C++11"
-  fi
+  expect_refused "$compiler ${flags[*]} -std=c++98" 'fcs_crc.cpp is C++11 or later' "$compiler" \
+    "${flags[@]}" -std=c++98 -I"$source_dir/src" -fsyntax-only "$source_dir/src/fcs_crc.cpp"
 done
 exit $((failures > 0))
