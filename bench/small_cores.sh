@@ -22,7 +22,7 @@
 # With --update it instead writes the measured rows into the README and the limits file,
 # says what moved, and lowers limits freely; it raises one only for a target named with
 # --raise "CORE COMPILER LEVEL" (as the limits file names it) and a --reason, which goes
-# into docs/design.md.
+# into docs/measurements.md.
 # Counts under -icount and in simavr repeat exactly. Cortex-M0+ code runs on QEMU's Cortex-M3
 # board, RV32E code on its RV32I core: each a superset with the same instructions.
 # Usage: bench/small_cores.sh [FAMILY...] [--work DIR] [--cmake SETTING]..., FAMILY cortex-m,
@@ -321,9 +321,9 @@ else
   fi
   mv "$work/limits.new" "$limits_file"
   if [ -e "$work/raised" ]; then
-    grep -qx '#### Exact limits raised' "$root/docs/design.md" ||
-      printf '\n#### Exact limits raised\n\n' >>"$root/docs/design.md"
-    cat "$work/raised" >>"$root/docs/design.md"
+    grep -qx '### Exact limits raised' "$root/docs/measurements.md" ||
+      printf '\n### Exact limits raised\n\n' >>"$root/docs/measurements.md"
+    cat "$work/raised" >>"$root/docs/measurements.md"
   fi
   # Each README row whose label is the target's, replaced by the row measured.
   while IFS=$'\t' read -r label row; do
