@@ -9,8 +9,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$1/fcs_crc
-version=$(sed -nE 's/^project\(fcs VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
-[ -n "$version" ] || { echo "assemble.sh: no project version in CMakeLists.txt" >&2; exit 1; }
+# The version is the one the module's header gives.
+version=$(sed -nE 's/^#define FCS_CRC_VERSION_(MAJOR|MINOR|PATCH) +([0-9]+)$/\2/p' "$root/src/fcs_crc.h" |
+  paste -sd.)
+[[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "assemble.sh: no version in src/fcs_crc.h" >&2; exit 1; }
 
 rm -rf "$out"
 mkdir -p "$out/src" "$out/examples/CheckValue"

@@ -8,6 +8,11 @@ set -euo pipefail
 
 build=${1:-build}
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The empty program lives with the benchmark, which a build has only where it asks; the
+# weighing needs no Google Benchmark, so AUTO serves where the build has it off.
+if grep -qxE 'FCS_BUILD_BENCHMARK:[A-Z]*=(OFF|NO|FALSE|0|N)' "$build/CMakeCache.txt" 2>/dev/null; then
+  cmake -S "$source_dir" -B "$build" -DFCS_BUILD_BENCHMARK=AUTO >/dev/null
+fi
 cmake --build "$build" --target fcs fcs_empty_reference >/dev/null
 config=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 work=$(mktemp -d)

@@ -35,6 +35,8 @@ if ! [ "$repetitions" -ge 2 ] 2>/dev/null; then
   exit 2
 fi
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The benchmark is built only where a build asks for it: this build is asked.
+cmake -S "$bench_dir/.." -B "$build" -DFCS_BUILD_BENCHMARK=ON >/dev/null
 cmake --build "$build" --target fcs_bench >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -5,7 +5,7 @@ include(CMakePackageConfigHelpers)
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/fcs_crc)
 if(FCS_BUILD_PROGRAM)
   install(TARGETS fcs RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES man/fcs.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_BINARY_DIR}/fcs.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 install(TARGETS fcs_crc fcs_crc_cxx20 EXPORT fcs_crc
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -26,7 +26,9 @@ if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
   set(fcs_pc_prefix "${CMAKE_INSTALL_PREFIX}")
   set(fcs_pc_libdir "${CMAKE_INSTALL_LIBDIR}")
 else()
+  # CMake ends the relative path with a slash, which the joins below would double.
   file(RELATIVE_PATH fcs_pc_to_prefix "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+  string(REGEX REPLACE "/$" "" fcs_pc_to_prefix "${fcs_pc_to_prefix}")
   set(fcs_pc_prefix "\${pcfiledir}/${fcs_pc_to_prefix}")
   set(fcs_pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
 endif()

@@ -6,16 +6,29 @@
 #include <stddef.h>
 #include <stdint.h>
 
+/* The module's version, written here alone: a copy of the module carries it, and the build,
+ * the Arduino library and the manual page read it from this header. A release that changes
+ * what a caller's code means (a declared type, a result) takes the next major number. */
+#define FCS_CRC_VERSION_MAJOR 3
+#define FCS_CRC_VERSION_MINOR 6
+#define FCS_CRC_VERSION_PATCH 0
+/* The same as a string, "3.6.0", made from the numbers above. */
+#define FCS_CRC_VERSION_TEXT_(major, minor, patch) #major "." #minor "." #patch
+#define FCS_CRC_VERSION_TEXT(major, minor, patch) FCS_CRC_VERSION_TEXT_(major, minor, patch)
+#define FCS_CRC_VERSION \
+    FCS_CRC_VERSION_TEXT(FCS_CRC_VERSION_MAJOR, FCS_CRC_VERSION_MINOR, FCS_CRC_VERSION_PATCH)
+
 /* The value fcs_compute gives over any frame followed by its correct FCS in wire order. */
 #define FCS_RESIDUE UINT32_C(0x2144DF1C)
 
 /* Byte `index` (0 to 3) of the FCS `value` in the order the bytes follow the frame on the
- * wire: the least significant byte first. C++ gets the same casts in its own spelling, so
- * that code built with -Wold-style-cast can include this header. */
+ * wire: the least significant byte first. C++ takes one cast, in its own spelling, so that
+ * code built with -Wold-style-cast can include this header, and no cast of a value to the
+ * type it has, which -Wuseless-cast reports: the shift needs neither operand converted, and
+ * bits above the 32nd never reach the byte kept. */
 #ifdef __cplusplus
 /* NOLINTNEXTLINE(cppcoreguidelines-macro-usage): the one spelling for C and C++ callers */
-#define FCS_WIRE_BYTE(value, index) \
-    (static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8u * static_cast<unsigned>(index))))
+#define FCS_WIRE_BYTE(value, index) (static_cast<uint8_t>((value) >> (8 * (index))))
 #else
 #define FCS_WIRE_BYTE(value, index) ((uint8_t)((uint32_t)(value) >> (8u * (unsigned)(index))))
 #endif

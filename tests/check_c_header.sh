@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # Fails unless fcs_crc.h, on its own and with its macros expanded, compiles warning-free as
-# every C standard from C99 and every C++ standard from C++98, C++ without old-style casts.
+# every C standard from C99 and every C++ standard from C++98, under the warnings consumers
+# build with: C++ without old-style casts and, where the compiler has the warning, without
+# casts to the type a value has; shadowed names, undefined macros in #if, casts that drop a
+# qualifier or raise an alignment.
 # Usage: check_c_header.sh CC CXX HEADER
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cc=$1 cxx=$2 header=$3
 use_macros='
 uint8_t last_on_the_wire(uint32_t fcs) { return FCS_WIRE_BYTE(fcs, 3); }
-int leaves_the_residue(uint32_t value) { return value == FCS_RESIDUE; }'
+uint8_t on_the_wire(uint32_t fcs, int index) { return FCS_WIRE_BYTE(fcs, index); }
+uint8_t on_the_wire_at(uint32_t fcs, unsigned index) { return FCS_WIRE_BYTE(fcs, index); }
+int leaves_the_residue(uint32_t value) { return value == FCS_RESIDUE; }
+const char *version(void) { return FCS_CRC_VERSION; }
+int is_version_3(void) { return FCS_CRC_VERSION_MAJOR == 3 && FCS_CRC_VERSION_MINOR >= 0; }'
+consumer_warnings=(-Wshadow -Wundef -Wcast-qual -Wcast-align)
+useless_cast=()
+if echo 'int x;' | "$cxx" -x c++ -Wuseless-cast -Werror -fsyntax-only - 2>/dev/null; then
+  useless_cast=(-Wuseless-cast)
+fi
 failures=0
 for language in "$cc c c99 c11 c17" "$cxx c++ c++98 c++03 c++11 c++14 c++17 c++20"; do
   read -r compiler kind standards <<<"$language"
-  extra=()
-  [ "$kind" = c ] || extra=(-Wold-style-cast)
+  extra=("${consumer_warnings[@]}")
+  [ "$kind" = c ] || extra+=(-Wold-style-cast "${useless_cast[@]}")
   for standard in $standards; do
     if printf '#include "%s"\n%s\n' "$header" "$use_macros" |
       "$compiler" -x "$kind" -std="$standard" -Wall -Wextra -pedantic -Wconversion \

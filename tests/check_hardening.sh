@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Checks that a built program is hardened as distributions build their packages.
-# Usage: check_hardening.sh BINARY COMPILE_COMMANDS_JSON CONFIG SOURCE...
+# Usage: check_hardening.sh BINARY COMPILE_COMMANDS_JSON SOURCE...
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 
-binary=$1 database=$2 config=$3
-shift 3
+binary=$1 database=$2
+shift 2
 failures=0
 check() {  # check DESCRIPTION COMMAND...
   if "${@:2}"; then
@@ -44,11 +44,15 @@ for source in "$@"; do
   check "$source is compiled" test -n "$command"
   check "stack protector strong or all for $source" \
     grep -qxE -- '-fstack-protector-(strong|all)' <<<"$(last_flag '^-f(no-)?stack-protector' "$command")"
-  case $config in
-    Release | RelWithDebInfo | MinSizeRel)
-      check "_FORTIFY_SOURCE at level 2 or above for $source" fortify_level_at_least_2 "$command" ;;
-    *) echo "not checked: _FORTIFY_SOURCE for $source, since a $config build is not optimized" ;;
-  esac
+  # _FORTIFY_SOURCE works only where the compiler optimises, whatever the build type is
+  # called (debhelper's None gives -O2 in its flags): judged by the last -O, as the
+  # compiler judges it, and none means -O0.
+  level=$(last_flag '^-O' "$command")
+  if [ -n "$level" ] && [ "$level" != -O0 ]; then
+    check "_FORTIFY_SOURCE at level 2 or above for $source at $level" fortify_level_at_least_2 "$command"
+  else
+    echo "not checked: _FORTIFY_SOURCE for $source, compiled without optimisation"
+  fi
 done
 
 exit $((failures > 0))

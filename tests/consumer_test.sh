@@ -66,7 +66,7 @@ expected_exports=$(printf '%s\n' fcs_combine fcs_combine_apply fcs_combine_opera
 check_shared_library() {  # check_shared_library PREFIX
   local library real soname
   library="$1/$libdir/libfcs_crc.so"
-  real=$(readlink -f "$library")
+  real=$(readlink -f "$library" || true)
   [ -f "$real" ] && [ ! -e "$1/$libdir/libfcs_crc.a" ] ||
     { echo "no shared library alone in $1/$libdir"; ls -l "$1/$libdir"; exit 1; }
   soname=$(readelf --dynamic "$real" | sed -nE 's/.*Library soname: \[(.*)\]/\1/p')
@@ -94,7 +94,7 @@ if [ "$mode" = shared ]; then
   prefix=$work/prefix
   "$cmake" -S "$source_dir" -B "$work/build" -G "$generator" -DCMAKE_BUILD_TYPE="$config" \
     -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" -DBUILD_SHARED_LIBS=ON \
-    -DFCS_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DFCS_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR="$libdir" \
     >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
   "$cmake" --build "$work/build" --config "$config" >"$work/build.log" || { cat "$work/build.log"; exit 1; }
   "$cmake" --install "$work/build" --config "$config" >/dev/null
@@ -144,6 +144,24 @@ build_with_pkg_config() {
   for consumer in consumer consumer_cxx17 consumer_c; do
     LD_LIBRARY_PATH="$prefix/$libdir" run_consumer "$built/$consumer"
   done
+  local variable value header_version package_version
+  for variable in prefix includedir libdir; do
+    value=$(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --variable="$variable" fcs_crc)
+    [[ $value != *//* ]] || { echo "pkg-config's $variable has a doubled slash: $value"; exit 1; }
+  done
+  # The installed header's version, as a C99 program sees it, is the package's.
+  printf '%s\n' '#include <stdio.h>' '#include "fcs_crc.h"' \
+    'int main(void) {' \
+    '    printf("%d.%d.%d %s\n", FCS_CRC_VERSION_MAJOR, FCS_CRC_VERSION_MINOR, FCS_CRC_VERSION_PATCH,' \
+    '           FCS_CRC_VERSION);' \
+    '    return 0;' '}' >"$built/version.c"
+  "$cc" -std=c99 -Wall -Wextra -pedantic -Werror "${extra[@]}" "$built/version.c" "${pc_flags[@]}" \
+    "${c_extra[@]}" -o "$built/version"
+  header_version=$(LD_LIBRARY_PATH="$prefix/$libdir" "$built/version")
+  package_version=$(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --modversion fcs_crc)
+  [ "$header_version" = "$package_version $package_version" ] ||
+    { echo "the header gives version $header_version, the package $package_version"; exit 1; }
+  echo "the header's version is the package's: $package_version"
 }
 
 if [ "$mode" = pkg-config ]; then
@@ -153,13 +171,14 @@ if [ "$mode" = pkg-config ]; then
 fi
 
 # Version 3 changed the declared type of fcs_nibble_table: a project that asks for version 2
-# is told no.
+# is told no. It enables C++ as any consumer does: only then does CMake know the target's
+# multiarch folder (lib/x86_64-linux-gnu, say) and search the package there.
 refuses_version_2() {
   mkdir -p "$work/wants_version_2"
-  printf '%s\n' 'cmake_minimum_required(VERSION 3.21...3.25)' 'project(wants_version_2 LANGUAGES NONE)' \
+  printf '%s\n' 'cmake_minimum_required(VERSION 3.21...3.25)' 'project(wants_version_2 LANGUAGES CXX)' \
     'find_package(fcs_crc 2 CONFIG REQUIRED)' >"$work/wants_version_2/CMakeLists.txt"
-  if "$cmake" -S "$work/wants_version_2" -B "$work/wants_version_2/build" \
-    -DCMAKE_PREFIX_PATH="$prefix" >"$work/wants_version_2.log" 2>&1; then
+  if "$cmake" -S "$work/wants_version_2" -B "$work/wants_version_2/build" -G "$generator" \
+    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" >"$work/wants_version_2.log" 2>&1; then
     echo "find_package(fcs_crc 2) accepted version 3"
     exit 1
   fi
@@ -181,9 +200,11 @@ case $mode in
     exit 2 ;;
 esac
 
+# A consumer that installs takes the layout the module was installed with.
 build_project() {  # build_project NAME LANGUAGE COMPILER [LIBRARIES]: builds tests/NAME in WORK_DIR/NAME
   local project=$1
   "$cmake" -S "$source_dir/tests/$project" -B "$work/$project" -G "$generator" "${origin[@]}" \
+    -DCMAKE_INSTALL_LIBDIR="$libdir" \
     -DCMAKE_"$2"_COMPILER="$3" -DCMAKE_"$2"_FLAGS="$flags" -DCMAKE_BUILD_TYPE="$config" \
     -DCMAKE_"$2"_STANDARD_LIBRARIES="${4:-}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
     >"$work/$project.configure.log" || { cat "$work/$project.configure.log"; exit 1; }
