@@ -7,8 +7,8 @@
 #include <stdint.h>
 
 /* The module's version, written here alone: a copy of the module carries it, and the build,
- * the Arduino library and the manual page read it from this header. A release that changes
- * what a caller's code means (a declared type, a result) takes the next major number. */
+ * the Arduino library and the manual page read it from this header. */
+/* NOLINTBEGIN(cppcoreguidelines-macro-usage): C has no constexpr, and #if needs macros */
 #define FCS_CRC_VERSION_MAJOR 3
 #define FCS_CRC_VERSION_MINOR 6
 #define FCS_CRC_VERSION_PATCH 0
@@ -17,6 +17,7 @@
 #define FCS_CRC_VERSION_TEXT(major, minor, patch) FCS_CRC_VERSION_TEXT_(major, minor, patch)
 #define FCS_CRC_VERSION \
     FCS_CRC_VERSION_TEXT(FCS_CRC_VERSION_MAJOR, FCS_CRC_VERSION_MINOR, FCS_CRC_VERSION_PATCH)
+/* NOLINTEND(cppcoreguidelines-macro-usage) */
 
 /* The value fcs_compute gives over any frame followed by its correct FCS in wire order. */
 #define FCS_RESIDUE UINT32_C(0x2144DF1C)
