@@ -156,8 +156,11 @@ static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t update_lanes(
 // The portable form: the loop of FCS_CRC_LOOP. `before_boundary` is the count of bytes before
 // the first word boundary, which only the caller at run time knows from the address; a
 // constant evaluation may try every value.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): the count, then the part of it before the
+// boundary, which the byte loop leaves unread
 static FCS_CRC_CONSTEXPR uint32_t update_portable(uint32_t value, const uint8_t* bytes,
                                                   size_t count, size_t before_boundary) noexcept {
+    // NOLINTEND(bugprone-easily-swappable-parameters)
 #if FCS_CRC_LOOP == FCS_CRC_LOOP_LANES
     if (count >= FCS_CRC_LANES_FROM) {
         value = update_words(value, bytes, before_boundary, before_boundary);

@@ -2,6 +2,8 @@
 /* SPDX-License-Identifier: MIT */
 #include "fcs_crc.h"
 
+/* Each warning is the point: tests/check_nodiscard.sh counts them. */
+/* NOLINTBEGIN(clang-diagnostic-unused-result) */
 void drop_every_result(const void *bytes, size_t count) {
     fcs_compute(bytes, count);
     fcs_update(0, bytes, count);
@@ -9,3 +11,4 @@ void drop_every_result(const void *bytes, size_t count) {
     fcs_combine_operator(0);
     fcs_combine_apply(0, 0, 0);
 }
+/* NOLINTEND(clang-diagnostic-unused-result) */

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+// Each warning is the point: tests/check_nodiscard.sh counts them.
+// NOLINTBEGIN(clang-diagnostic-unused-result)
 void drop_every_result(std::span<const std::uint8_t> octets, std::span<const std::byte> bytes,
                        std::string_view text, const std::vector<char>& chars) {
     fcs_compute(octets);
@@ -26,3 +28,4 @@ void drop_every_result(std::span<const std::uint8_t> octets, std::span<const std
     fcs_combine_apply(0, 0, 0);
     fcs_wire_bytes(0);
 }
+// NOLINTEND(clang-diagnostic-unused-result)

@@ -11,21 +11,25 @@
 #include <string_view>
 #include <vector>
 
-// The sample frame as C code holds it, full of the zero bytes that would end a C string.
+// The sample frame as C code holds it, full of the zero bytes that would end a C string, and
+// the buffers such code keeps, writable and at file scope.
 // NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays)
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables)
 char frame[18] = {'\xFF', '\xDE', '\xAD', '\xBE', '\xEF', 0,      1, 2, 3,
                   4,      5,      6,      1,      2,      '\xAA', 1, 2, 3};
 const char const_frame[18] = {'\xFF', '\xDE', '\xAD', '\xBE', '\xEF', 0,      1, 2, 3,
                               4,      5,      6,      1,      2,      '\xAA', 1, 2, 3};
 char8_t utf8_text[9] = {u8'1', u8'2', u8'3', u8'4', u8'5', u8'6', u8'7', u8'8', u8'9'};
 volatile std::uint8_t device_buffer[18] = {};
-// NOLINTEND(cppcoreguidelines-avoid-c-arrays)
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
+// An Ethernet header as C code lays it out.
 struct header {
     std::uint8_t destination[6];
     std::uint8_t source[6];
     std::uint16_t type;
 };
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays)
 
 // Objects whose bytes are not all their value, and one whose bytes are.
 struct padded {
@@ -56,7 +60,9 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
     const auto frames_ref = std::cref(frames);
 #if CASE == 0
     // Pointers to bytes, to arrays of them and to plain structs, with a count; UTF-8 text
-    // as a view; nothing as an empty span or a null pointer with no count.
+    // as a view; nothing as an empty span or a null pointer with no count. The arrays go as
+    // C code passes them, decayed to pointers.
+    // NOLINTBEGIN(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
     return fcs_compute(frame, sizeof frame) ^ fcs_compute(const_frame, sizeof const_frame) ^
            fcs_compute(&const_frame, sizeof const_frame) ^ fcs_compute(&plain, sizeof plain) ^
            fcs_compute(frames.data(), frames.size()) ^ fcs_compute(text.data(), text.size()) ^
@@ -69,6 +75,7 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
            fcs_compute(std::as_bytes(std::span{&measured_value.count, 1})) ^
            static_cast<std::uint32_t>(flags_value.ready) ^
            static_cast<std::uint32_t>(sizeof nothing_value);
+    // NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
 #elif CASE == 1   // expect: std::string_view{text}
     return fcs_compute(frame);
 #elif CASE == 2   // expect: std::string_view{text}

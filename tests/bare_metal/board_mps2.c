@@ -4,9 +4,14 @@
 
 #include "bare_metal.h"
 
-/* Set by mps2.ld, each a word-aligned address. */
-extern uint32_t __data_load[], __data_start[], __data_end[], __bss_start[], __bss_end[];
-extern void (*__init_array_start[])(void), (*__init_array_end[])(void);
+/* Set by mps2.ld, each a word-aligned address, by the names linkers give them. Start-up
+ * writes the data and the zero-initialised data from their starts, and only reads the rest. */
+/* NOLINTBEGIN(bugprone-reserved-identifier, cert-dcl37-c, cert-dcl51-cpp) */
+extern const uint32_t __data_load[], __data_end[], __bss_end[];
+/* NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables) */
+extern uint32_t __data_start[], __bss_start[];
+extern void (*const __init_array_start[])(void), (*const __init_array_end[])(void);
+/* NOLINTEND(bugprone-reserved-identifier, cert-dcl37-c, cert-dcl51-cpp) */
 
 /* The ARM semihosting operations used here. On 32-bit ARM the exit reason is passed as it
  * is, and QEMU ends with status 0 for an application exit only. */
@@ -17,9 +22,13 @@ enum {
     adp_stopped_run_time_error = 0x20023,
 };
 
+/* NOLINTNEXTLINE(bugprone-easily-swappable-parameters): in the order of ARM's interface */
 static uint32_t semihost(uint32_t operation, uintptr_t argument) {
+    /* Named for the registers the call takes them in. */
+    /* NOLINTBEGIN(readability-identifier-length) */
     register uint32_t r0 __asm__("r0") = operation;
     register uintptr_t r1 __asm__("r1") = argument;
+    /* NOLINTEND(readability-identifier-length) */
     __asm__ volatile("bkpt 0xAB" : "+r"(r0) : "r"(r1) : "memory");
     return r0;
 }
@@ -53,7 +62,7 @@ void reset_handler(void) {
     for (uint32_t *to = __bss_start; to != __bss_end; ++to) {
         *to = 0;
     }
-    for (void (**constructor)(void) = __init_array_start; constructor != __init_array_end;
+    for (void (*const *constructor)(void) = __init_array_start; constructor != __init_array_end;
          ++constructor) {
         (*constructor)();
     }

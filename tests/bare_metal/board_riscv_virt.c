@@ -4,9 +4,15 @@
 
 #include "bare_metal.h"
 
-/* Set by riscv_virt.ld. QEMU loads the image straight into RAM, so there is no data to copy. */
-extern uint32_t __bss_start[], __bss_end[];
-extern void (*__init_array_start[])(void), (*__init_array_end[])(void);
+/* Set by riscv_virt.ld, by the names linkers give them. QEMU loads the image straight into
+ * RAM, so there is no data to copy; start-up writes the zero-initialised data from its start,
+ * and only reads the rest. */
+/* NOLINTBEGIN(bugprone-reserved-identifier, cert-dcl37-c, cert-dcl51-cpp) */
+/* NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables) */
+extern uint32_t __bss_start[];
+extern const uint32_t __bss_end[];
+extern void (*const __init_array_start[])(void), (*const __init_array_end[])(void);
+/* NOLINTEND(bugprone-reserved-identifier, cert-dcl37-c, cert-dcl51-cpp) */
 
 /* The board's 16550 UART takes a byte written to its data register at once, and its test
  * device ends the emulation: 0x5555 with success, (status << 16) | 0x3333 with a failure. */
@@ -30,7 +36,7 @@ void board_start(void) {
     for (uint32_t *to = __bss_start; to != __bss_end; ++to) {
         *to = 0;
     }
-    for (void (**constructor)(void) = __init_array_start; constructor != __init_array_end;
+    for (void (*const *constructor)(void) = __init_array_start; constructor != __init_array_end;
          ++constructor) {
         (*constructor)();
     }

@@ -11,7 +11,7 @@ void counter_start(void) {}
 
 /* The CSR instructions are the Zicsr extension, which the image's -march need not name. */
 uint32_t counter_ticks(void) {
-    uint32_t count;
+    uint32_t count = 0;
     __asm__ volatile(".option push\n.option arch, +zicsr\ncsrr %0, minstret\n.option pop"
                      : "=r"(count));
     return count;

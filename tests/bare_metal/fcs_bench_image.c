@@ -52,7 +52,8 @@ static const uint16_t sizes[] = {18, 64, 256, 1518, 4096};
 #endif
 enum { size_count = sizeof sizes / sizeof sizes[0] };
 
-/* Word-aligned, as a frame buffer is. */
+/* Word-aligned, as a frame buffer is; static, so that the link shows whether it fits. */
+/* NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables) */
 static uint8_t data[DATA_BYTES] __attribute__((aligned(4)));
 
 static uint32_t elapsed(uint32_t start, uint32_t end) {
@@ -60,6 +61,7 @@ static uint32_t elapsed(uint32_t start, uint32_t end) {
 }
 
 /* What `calls` calls of run(bytes, count) take beyond the count's own cost. */
+/* NOLINTNEXTLINE(bugprone-easily-swappable-parameters): run's arguments, then the calls */
 static uint32_t cost_of_calls(routine run, const uint8_t *bytes, size_t count, uint32_t calls) {
     uint32_t taken[2];
     for (uint32_t pass = 0; pass < 2; ++pass) {

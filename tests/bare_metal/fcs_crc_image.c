@@ -14,11 +14,14 @@ static const uint8_t sample_frame_and_fcs[22] = {
 };
 
 /* Room for every start 0 to 3 with every length to 160, and for the split input; small
- * enough for an ATmega328P's 2 KiB. */
+ * enough for an ATmega328P's 2 KiB. The image keeps its state as firmware does, in static
+ * storage that no other file sees. */
 enum { longest = 160, split_length = 300 };
+/* NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables) */
 static uint8_t buffer[split_length + 4];
 
 static unsigned failures = 0;
+/* NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables) */
 
 /* Says which check failed and with what; a check that passes says nothing. */
 static void check(const char *name, uint32_t got, uint32_t expected) {
@@ -58,6 +61,7 @@ static uint32_t crc32_by_definition(const uint8_t *bytes, size_t count) {
 }
 
 /* xorshift32: the same inputs at every optimisation level and on every target. */
+/* NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the generator's state */
 static uint32_t random_state = 0x54AC9BBDu;
 static uint32_t next_random(void) {
     random_state ^= random_state << 13;
@@ -73,12 +77,15 @@ static void fill_at_random(size_t count) {
 }
 
 #if FCS_TEST_TABLE_IN_RAM || FCS_TEST_TABLE_IN_FLASH
-/* The bounds of the data that start-up copies to RAM, from the board's linker script. */
-extern char __data_start[], __data_end[];
+/* The bounds of the data that start-up copies to RAM, from the board's linker script, by the
+ * names linkers give them. */
+/* NOLINTNEXTLINE(bugprone-reserved-identifier, cert-dcl37-c, cert-dcl51-cpp) */
+extern const char __data_start[], __data_end[];
 
+/* Compared as addresses: as pointers, the table and the data are different objects. */
 static uint32_t table_is_in_ram(void) {
-    const char *table = (const char *)fcs_nibble_table;
-    return table >= __data_start && table < __data_end ? 1u : 0u;
+    const uintptr_t table = (uintptr_t)fcs_nibble_table;
+    return table >= (uintptr_t)__data_start && table < (uintptr_t)__data_end ? 1u : 0u;
 }
 #endif
 

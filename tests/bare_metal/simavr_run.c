@@ -21,10 +21,16 @@ enum { console_register = 0x3E, exit_register = 0x4A, cycle_register = 0x4B };
 /* About a minute of the simulator's time: a test that has not ended by then hangs. */
 static const avr_cycle_count_t cycle_limit = 20000000000ull;
 
-static int exit_status = -1;
-static avr_cycle_count_t latched_cycles;
-static unsigned latched_byte;
+/* What the image has told the runner: its status, once it writes one, and the cycle count it
+ * last latched, with the byte of it that the next read gives. */
+struct run {
+    int exit_status;
+    avr_cycle_count_t latched_cycles;
+    unsigned latched_byte;
+};
 
+/* Each callback takes simavr's parameters, in simavr's order. */
+/* NOLINTBEGIN(bugprone-easily-swappable-parameters) */
 static void console_write(avr_t *avr, avr_io_addr_t address, uint8_t value, void *unused) {
     (void)avr;
     (void)address;
@@ -38,34 +44,35 @@ static void uart_output(struct avr_irq_t *irq, uint32_t value, void *unused) {
     putchar((int)(value & 0xFFu));
 }
 
-static void exit_write(avr_t *avr, avr_io_addr_t address, uint8_t value, void *unused) {
+static void exit_write(avr_t *avr, avr_io_addr_t address, uint8_t value, void *state) {
+    struct run *const run = state;
     (void)address;
-    (void)unused;
-    exit_status = value;
+    run->exit_status = value;
     avr->state = cpu_Done;
 }
 
-static void cycle_latch(avr_t *avr, avr_io_addr_t address, uint8_t value, void *unused) {
+static void cycle_latch(avr_t *avr, avr_io_addr_t address, uint8_t value, void *state) {
+    struct run *const run = state;
     (void)address;
     (void)value;
-    (void)unused;
-    latched_cycles = avr->cycle;
-    latched_byte = 0;
+    run->latched_cycles = avr->cycle;
+    run->latched_byte = 0;
 }
 
-static uint8_t cycle_read(avr_t *avr, avr_io_addr_t address, void *unused) {
+static uint8_t cycle_read(avr_t *avr, avr_io_addr_t address, void *state) {
+    struct run *const run = state;
     (void)avr;
     (void)address;
-    (void)unused;
-    const unsigned byte = latched_byte;
-    latched_byte = (latched_byte + 1) % 4;
-    return (uint8_t)(latched_cycles >> (8 * byte));
+    const unsigned byte = run->latched_byte;
+    run->latched_byte = (run->latched_byte + 1) % 4;
+    return (uint8_t)(run->latched_cycles >> (8 * byte));
 }
+/* NOLINTEND(bugprone-easily-swappable-parameters) */
 
 /* simavr says on standard output what it loads, and standard output is the image's console:
  * while it loads, its words go to /dev/null. */
 static int quiet_begin(void) {
-    fflush(stdout);
+    (void)fflush(stdout);
     const int saved = dup(STDOUT_FILENO);
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0) {
@@ -76,7 +83,7 @@ static int quiet_begin(void) {
 }
 
 static void quiet_end(int saved) {
-    fflush(stdout);
+    (void)fflush(stdout);
     if (saved >= 0) {
         dup2(saved, STDOUT_FILENO);
         close(saved);
@@ -85,7 +92,7 @@ static void quiet_end(int saved) {
 
 int main(int argc, char **argv) {
     if (argc != 3 && argc != 4) {
-        fprintf(stderr, "usage: simavr_run MCU IMAGE [CYCLES]\n");
+        (void)fprintf(stderr, "usage: simavr_run MCU IMAGE [CYCLES]\n");
         return 2;
     }
     const int sketch = argc == 4;
@@ -96,12 +103,12 @@ int main(int argc, char **argv) {
     const int read = elf_read_firmware(argv[2], &firmware);
     quiet_end(saved);
     if (read != 0) {
-        fprintf(stderr, "simavr_run: cannot read %s\n", argv[2]);
+        (void)fprintf(stderr, "simavr_run: cannot read %s\n", argv[2]);
         return 2;
     }
     avr_t *avr = avr_make_mcu_by_name(argv[1]);
     if (avr == NULL) {
-        fprintf(stderr, "simavr_run: no such core %s\n", argv[1]);
+        (void)fprintf(stderr, "simavr_run: no such core %s\n", argv[1]);
         return 2;
     }
     avr_init(avr);
@@ -110,10 +117,11 @@ int main(int argc, char **argv) {
     const int saved_again = quiet_begin();
     avr_load_firmware(avr, &firmware);
     quiet_end(saved_again);
+    struct run run = {-1, 0, 0};
     avr_register_io_write(avr, console_register, console_write, NULL);
-    avr_register_io_write(avr, exit_register, exit_write, NULL);
-    avr_register_io_write(avr, cycle_register, cycle_latch, NULL);
-    avr_register_io_read(avr, cycle_register, cycle_read, NULL);
+    avr_register_io_write(avr, exit_register, exit_write, &run);
+    avr_register_io_write(avr, cycle_register, cycle_latch, &run);
+    avr_register_io_read(avr, cycle_register, cycle_read, &run);
     /* The UART's own line printing is turned off: its bytes go out as they are sent. */
     uint32_t flags = 0;
     avr_ioctl(avr, AVR_IOCTL_UART_GET_FLAGS('0'), &flags);
@@ -125,14 +133,14 @@ int main(int argc, char **argv) {
     while (state != cpu_Done && state != cpu_Crashed && avr->cycle < limit) {
         state = avr_run(avr);
     }
-    fflush(stdout);
-    if (exit_status < 0 && sketch && state != cpu_Crashed) {
+    (void)fflush(stdout);
+    if (run.exit_status < 0 && sketch && state != cpu_Crashed) {
         return 0;
     }
-    if (exit_status < 0) {
-        fprintf(stderr, "simavr_run: the image stopped without a status after %llu cycles\n",
-                (unsigned long long)avr->cycle);
+    if (run.exit_status < 0) {
+        (void)fprintf(stderr, "simavr_run: the image stopped without a status after %llu cycles\n",
+                      (unsigned long long)avr->cycle);
         return 1;
     }
-    return exit_status;
+    return run.exit_status;
 }
