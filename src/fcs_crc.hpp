@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <ranges>
 #include <span>
 #include <string_view>
@@ -62,8 +63,18 @@ constexpr std::uint32_t update(std::uint32_t value, std::span<const Byte> bytes)
     return ::fcs_update(value, bytes.data(), bytes.size());
 }
 
+// UTF-8 text is a type of its own only where the language has char8_t: -fno-char8_t makes u8
+// literals arrays of char, which the char forms take.
+#if defined(__cpp_char8_t)
 template <typename Char>
-concept text_character = std::is_same_v<Char, char> || std::is_same_v<Char, char8_t>;
+inline constexpr bool is_char8 = std::is_same_v<Char, char8_t>;
+#else
+template <typename Char>
+inline constexpr bool is_char8 = false;
+#endif
+
+template <typename Char>
+concept text_character = std::is_same_v<Char, char> || is_char8<Char>;
 
 // A string literal and a frame held in a char array are the same type, so neither can be
 // counted right for both uses: a char array or pointer names no length of its own.
@@ -71,13 +82,26 @@ template <typename Chars>
 concept char_array_or_pointer = (std::is_same_v<std::decay_t<Chars>, char*> ||
                                  std::is_same_v<std::decay_t<Chars>, const char*>);
 template <typename Chars>
-concept char8_array_or_pointer = (std::is_same_v<std::decay_t<Chars>, char8_t*> ||
-                                  std::is_same_v<std::decay_t<Chars>, const char8_t*>);
+concept char8_array_or_pointer =
+    (std::is_pointer_v<std::decay_t<Chars>> &&
+     is_char8<std::remove_const_t<std::remove_pointer_t<std::decay_t<Chars>>>>);
 
-// nullptr, 0 and NULL (an integer in some C++ libraries) would otherwise become a text view
-// of a null pointer, read until the process faults.
+// Any other pointer on its own: nothing says how many bytes it points to. An array is not one
+// here; it names its length.
+template <typename Pointer>
+concept pointer_without_count =
+    std::is_pointer_v<std::remove_cvref_t<Pointer>> && !char_array_or_pointer<Pointer> &&
+    !char8_array_or_pointer<Pointer>;
+
+// nullptr would otherwise become a text view of a null pointer, read until the process faults.
 template <typename Null>
-concept null_pointer_constant = std::is_null_pointer_v<Null> || std::is_integral_v<Null>;
+concept null_pointer = std::is_null_pointer_v<Null>;
+
+// An integer, a std::byte or another enum given where bytes go: 0 and NULL (an integer in
+// some C++ libraries) meant as no bytes, a count without its bytes, or one value meant as its
+// bytes. The header cannot tell which.
+template <typename Value>
+concept lone_value = std::is_integral_v<Value> || std::is_enum_v<Value>;
 
 // Contiguous containers of char or char8_t other than arrays, whose characters can be read
 // as they are: every byte they hold counts.
@@ -95,35 +119,84 @@ concept volatile_view =
     (std::ranges::contiguous_range<const Bytes&> &&
      std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Bytes&>>>);
 
+// A range whose elements are bits handed out through proxies, std::vector<bool>'s: there are
+// no bytes of it to read.
+template <typename Bits>
+concept packed_bits =
+    std::ranges::range<const Bits&> && std::is_same_v < std::ranges::range_value_t<const Bits&>,
+bool > &&!std::is_reference_v<std::ranges::range_reference_t<const Bits&>>;
+
+// Elements in pieces (std::deque) or made on the fly (a transforming view): the loops read one
+// run of memory.
+template <typename Elements>
+concept not_contiguous =
+    std::ranges::range<const Elements&> && !std::ranges::contiguous_range<const Elements&> &&
+    !packed_bits<Elements>;
+
+template <typename Element>
+concept byte_element = std::is_same_v<Element, std::uint8_t> ||
+    std::is_same_v<Element, std::byte> || text_character<Element>;
+
+// A contiguous container or view of anything but bytes or text, which the span forms would
+// need to count in bytes.
+template <typename Elements>
+concept wide_elements =
+    std::ranges::contiguous_range<const Elements&> &&
+    !byte_element<std::remove_cvref_t<std::ranges::range_reference_t<const Elements&>>> &&
+    !std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Elements&>>>;
+
+// What the pointer-and-count form reads through a pointer to Object: an array or std::array
+// taken as its elements, at any depth, since its count is theirs.
 template <typename Object>
-concept volatile_object = std::is_volatile_v<std::remove_all_extents_t<Object>>;
+struct element {
+    using type = Object;
+};
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays): the arrays a caller points to
+template <typename Object, std::size_t Length>
+struct element<Object[Length]> : element<std::remove_cv_t<Object>> {};
+template <typename Object>
+struct element<Object[]> : element<std::remove_cv_t<Object>> {};
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays)
+template <typename Object, std::size_t Length>
+struct element<std::array<Object, Length>> : element<std::remove_cv_t<Object>> {};
+template <typename Object>
+using element_of = typename element<std::remove_cv_t<Object>>::type;
+
+// The one rule of the pointer-and-count form: it takes a pointer and a count where the count
+// cannot be misread. That is where each element is one byte whose bits are all its value
+// (std::uint8_t, unsigned char, std::byte, char, signed char, char8_t, bool, a one-byte enum
+// or struct): a count of elements and a count of bytes are then the same number, and each byte
+// is read as its unsigned bits, as C reads it. And where the element is void or incomplete (an
+// opaque driver type), only bytes can be meant. Every other complete type is refused, since
+// for anything wider the header cannot tell a count of bytes from a count of elements; those
+// whose bytes are not their value are refused in words of their own, which say more.
+template <typename Element>
+concept complete_object = (!std::is_void_v<Element> && requires { sizeof(Element); });
+
+template <typename Element>
+concept one_byte_value = sizeof(Element) == 1 && std::has_unique_object_representations_v<Element>;
+
+template <typename Object>
+concept volatile_object =
+    complete_object<element_of<Object>> && std::is_volatile_v<std::remove_all_extents_t<Object>>;
 
 // An object whose bytes are not the value it holds: a pointer, a view, or what is not
 // trivially copyable (a std::vector or std::string holds its characters elsewhere). Its
-// address and size would give an FCS of addresses. Incomplete types are let through: the
-// conjunction stops before it asks about them what only a complete type can answer.
-template <typename Object>
-concept complete_object = (!std::is_void_v<Object> && requires { sizeof(Object); });
-
+// address and size would give an FCS of addresses.
 template <typename Element>
 concept address_or_owner = (std::is_pointer_v<Element> || std::is_member_pointer_v<Element> ||
                             std::is_null_pointer_v<Element> ||
                             !std::is_trivially_copyable_v<Element> || std::ranges::view<Element>);
 
 template <typename Object>
-concept bytes_are_not_its_value =
-    complete_object<Object> && !volatile_object<Object> &&
-    address_or_owner<std::remove_cv_t<std::remove_all_extents_t<Object>>>;
+concept bytes_are_not_its_value = complete_object<element_of<Object>> && !volatile_object<Object> &&
+                                  address_or_owner<element_of<Object>>;
 
-// What the pointer-and-count form is given a pointer to, arrays taken as their elements.
+// An object the refusals above leave to the rule: complete, not volatile, and holding no
+// address of its own.
 template <typename Object>
-using element_of = std::remove_cv_t<std::remove_all_extents_t<Object>>;
-
-// An object the other refusals leave to the rules below: complete, not volatile, and
-// holding no address of its own.
-template <typename Object>
-concept plain_object =
-    complete_object<Object> && !volatile_object<Object> && !address_or_owner<element_of<Object>>;
+concept plain_object = complete_object<element_of<Object>> && !volatile_object<Object> &&
+                       !address_or_owner<element_of<Object>>;
 
 template <typename Object>
 struct is_reference_wrapper : std::false_type {};
@@ -135,14 +208,7 @@ template <typename Object>
 concept reference_wrapper_object =
     plain_object<Object> && is_reference_wrapper<element_of<Object>>::value;
 
-// Integers wider than a byte: a count of them given where bytes are counted covers a part.
-template <typename Object>
-concept wide_integer_object = plain_object<Object> &&
-                              (std::is_integral_v<element_of<Object>> ||
-                               std::is_enum_v<element_of<Object>>)&&sizeof(element_of<Object>) > 1;
-
-// Equal floating-point values can differ in bytes (0.0 and -0.0, NaNs), and they are
-// counted in elements too.
+// Equal floating-point values can differ in bytes (0.0 and -0.0, NaNs).
 template <typename Object>
 concept floating_object = plain_object<Object> && std::is_floating_point_v<element_of<Object>>;
 
@@ -157,17 +223,47 @@ concept object_with_stray_bytes = plain_object<Object> && std::is_class_v<elemen
                                   !is_reference_wrapper<element_of<Object>>::value &&
                                   !std::has_unique_object_representations_v<element_of<Object>>;
 
-template <typename Element>
-concept byte_element = std::is_same_v<Element, std::uint8_t> ||
-    std::is_same_v<Element, std::byte> || text_character<Element>;
+// The rest of what the rule refuses: wider integers and enums, structs without padding,
+// and arrays of them, whose count could be of either.
+template <typename Object>
+concept counted_either_way = plain_object<Object> && !one_byte_value<element_of<Object>> &&
+                             !reference_wrapper_object<Object> && !floating_object<Object> &&
+                             !empty_object<Object> && !object_with_stray_bytes<Object>;
 
-// A contiguous container or view of anything but bytes or text, which the span forms would
-// need to count in bytes.
-template <typename Elements>
-concept wide_elements =
-    std::ranges::contiguous_range<const Elements&> &&
-    !byte_element<std::remove_cvref_t<std::ranges::range_reference_t<const Elements&>>> &&
-    !std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Elements&>>>;
+// Through a pointer to an array, a count of elements starts at its first, std::data(*data):
+// a span from the pointer itself would count whole arrays.
+template <typename Object>
+struct is_std_array : std::false_type {};
+template <typename Object, std::size_t Length>
+struct is_std_array<std::array<Object, Length>> : std::true_type {};
+template <typename Object>
+concept array_object = std::is_array_v<Object> || is_std_array<std::remove_cv_t<Object>>::value;
+template <typename Object>
+concept floating_element = floating_object<Object> && !array_object<Object>;
+template <typename Object>
+concept floating_array = floating_object<Object> && array_object<Object>;
+template <typename Object>
+concept element_counted_either_way = counted_either_way<Object> && !array_object<Object>;
+template <typename Object>
+concept array_counted_either_way = counted_either_way<Object> && array_object<Object>;
+
+// What a refused call's diagnostic shows g++'s reader: the words to write instead, carried
+// as a parameter's type into the first line, which prints the deleted function's signature.
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays): a literal's characters, as g++ prints them
+template <std::size_t Length>
+struct words {
+    char text[Length]{};
+    // Implicit, so that a literal is a template argument of this type as it stands.
+    // cppcheck-suppress noExplicitConstructor
+    consteval words(const char (&literal)[Length]) noexcept {
+        for (std::size_t index = 0; index < Length; ++index) {
+            text[index] = literal[index];
+        }
+    }
+};
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays)
+template <words Advice>
+struct write_instead {};
 
 }  // namespace fcs_detail
 
@@ -191,10 +287,12 @@ concept wide_elements =
     return fcs_detail::update(value, std::span<const char>{text.data(), text.size()});
 }
 
+#if defined(__cpp_char8_t)
 [[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value,
                                                  std::u8string_view text) noexcept {
     return fcs_detail::update(value, std::span<const char8_t>{text.data(), text.size()});
 }
+#endif
 
 // std::vector<char>, std::array<char, N>, std::span<const char>, std::string, and the same
 // of char8_t: all their bytes.
@@ -218,9 +316,11 @@ requires fcs_detail::char_container<Chars>
     return fcs_update(0, text);
 }
 
+#if defined(__cpp_char8_t)
 [[nodiscard]] constexpr std::uint32_t fcs_compute(std::u8string_view text) noexcept {
     return fcs_update(0, text);
 }
+#endif
 
 template <typename Chars>
 requires fcs_detail::char_container<Chars>
@@ -228,77 +328,153 @@ requires fcs_detail::char_container<Chars>
     return fcs_update(0, chars);
 }
 
-// Refused calls. Each is a deleted overload, so that a requires-expression or SFINAE sees
-// the call as ill-formed, and a compiler's diagnostic quotes the line of the deleted name:
-// the comment there says what to write instead.
-// clang-format off
+// Refused calls, each declared by FCS_CRC_REFUSED(advice, name, parameters...), so that the
+// call is ill-formed where a requires-expression or SFINAE asks, and the error's own first line
+// says what to write instead, even where a tool shows no more of it: clang prints an
+// unavailable function's message there, and g++ a deleted function's signature, into which the
+// advice goes as a parameter's type. FCS_CRC_REFUSED_BYTES(kind, advice, parameter) refuses a
+// kind of bytes argument, of type Bytes, in fcs_compute and fcs_update alike, and
+// FCS_CRC_REFUSED_POINTER(kind, advice) a kind of object pointed to in their pointer-and-count
+// forms. Each advice is one macro of the opening of the call refused, "fcs_compute(" or
+// "fcs_update(value, ", so that a spelling in it is right for that function.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage): attributes and string literals need the preprocessor
+#if defined(__clang__)
+#define FCS_CRC_REFUSED(advice, name, ...) \
+    __attribute__((__unavailable__(advice))) std::uint32_t name(__VA_ARGS__)
+#else
+#define FCS_CRC_REFUSED(advice, name, ...) \
+    std::uint32_t name(__VA_ARGS__, fcs_detail::write_instead<advice> = {}) = delete
+#endif
+#define FCS_CRC_REFUSED_BYTES(kind, advice, parameter)                                         \
+    template <typename Bytes>                                                                  \
+    requires fcs_detail::kind<Bytes> FCS_CRC_REFUSED(advice("fcs_compute("), fcs_compute,      \
+                                                     parameter);                               \
+    template <typename Bytes>                                                                  \
+    requires fcs_detail::kind<Bytes> FCS_CRC_REFUSED(advice("fcs_update(value, "), fcs_update, \
+                                                     std::uint32_t, parameter)
+#define FCS_CRC_REFUSED_POINTER(kind, advice)                                                   \
+    template <typename Object>                                                                  \
+    requires fcs_detail::kind<Object> FCS_CRC_REFUSED(advice("fcs_compute("), fcs_compute,      \
+                                                      const Object*, std::size_t);              \
+    template <typename Object>                                                                  \
+    requires fcs_detail::kind<Object> FCS_CRC_REFUSED(advice("fcs_update(value, "), fcs_update, \
+                                                      std::uint32_t, const Object*, std::size_t)
 
 // A char array or pointer would be read either up to its first zero byte, which Ethernet
 // frames are full of, or with a literal's terminating zero.
-template <typename Chars> requires fcs_detail::char_array_or_pointer<Chars> std::uint32_t
-fcs_compute(Chars&&) = delete;  // for text write std::string_view{text}; for bytes std::as_bytes(std::span{frame}), or a pointer and a count
-template <typename Chars> requires fcs_detail::char_array_or_pointer<Chars> std::uint32_t
-fcs_update(std::uint32_t, Chars&&) = delete;  // for text write std::string_view{text}; for bytes std::as_bytes(std::span{frame}), or a pointer and a count
+#define FCS_CRC_TEXT_OR_BYTES(call)                                                             \
+    "a char array or pointer has no length of its own: for text write std::string_view{text}; " \
+    "for bytes std::as_bytes(std::span{frame}), or a pointer and a count"
+#define FCS_CRC_UTF8_TEXT(call) \
+    "a char8_t array or pointer has no length of its own: write std::u8string_view{text}"
+#define FCS_CRC_NULL_POINTER(call) \
+    "a null pointer holds no bytes: for none write std::span<const std::uint8_t>{}"
+#define FCS_CRC_LONE_VALUE(call)                                                              \
+    "a value on its own is not bytes: for none write std::span<const std::uint8_t>{}; for a " \
+    "count, give the bytes before it, " call                                                  \
+    "data, count); for the bytes of a value v, "                                              \
+    "std::as_bytes(std::span{&v, 1})"
+#define FCS_CRC_POINTER_WITHOUT_COUNT(call) \
+    "a pointer alone has no count: write " call "data, count), or pass a span of the bytes"
+#define FCS_CRC_BRACED_LIST(call) \
+    "a braced list names no type of byte: write std::to_array<std::uint8_t>({...})"
+#define FCS_CRC_WIDE_ELEMENTS(call) "the count is in bytes: pass std::as_bytes(std::span{elements})"
+#define FCS_CRC_VOLATILE(call) "volatile bytes: copy them into an ordinary buffer and pass that"
+#define FCS_CRC_PACKED_BITS(call)                                           \
+    "std::vector<bool> holds bits, not bytes: put the bytes you mean in a " \
+    "std::vector<std::uint8_t> and pass that"
+#define FCS_CRC_NOT_CONTIGUOUS(call) \
+    "the elements are not contiguous: pass a copy, std::vector(elements.begin(), elements.end())"
+#define FCS_CRC_NOT_ITS_VALUE(call) \
+    "its bytes are not its value: pass the container or view itself, or its data() and size()"
+#define FCS_CRC_REFERENCE_WRAPPER(call) \
+    "a std::reference_wrapper holds an address: pass what it refers to, ref.get()"
+// Both readings of a count, each spelled right; through a pointer to an array, its elements
+// start at std::data(*data).
+#define FCS_CRC_SPELLINGS(call, first)                                                        \
+    "for elements write " call "std::as_bytes(std::span{" first ", count})); for bytes " call \
+    "static_cast<const void*>(data), bytes)"
+#define FCS_CRC_ELEMENTS_OR_BYTES(call) \
+    "the count could be of elements or of bytes: " FCS_CRC_SPELLINGS(call, "data")
+#define FCS_CRC_ARRAY_ELEMENTS_OR_BYTES(call)                                     \
+    "the count could be of the array's elements or of bytes: " FCS_CRC_SPELLINGS( \
+        call, "std::data(*data)")
+#define FCS_CRC_FLOATING_WORDS                                                                  \
+    "equal floating-point values can differ in bytes (0.0 and -0.0, NaNs): if their bytes are " \
+    "what you mean, "
+#define FCS_CRC_FLOATING(call) FCS_CRC_FLOATING_WORDS FCS_CRC_SPELLINGS(call, "data")
+#define FCS_CRC_FLOATING_ARRAY(call) \
+    FCS_CRC_FLOATING_WORDS FCS_CRC_SPELLINGS(call, "std::data(*data)")
+#define FCS_CRC_STRAY_BYTES(call)                                                         \
+    "its bytes are not all its value (padding, floating-point members or unused bits of " \
+    "bit-fields), so equal objects can differ: compute over its members"
+#define FCS_CRC_EMPTY(call) "an empty type holds no value: there are no bytes to compute over"
+#define FCS_CRC_VALUE_FIRST \
+    "the value comes first: fcs_update(value, data, count), or fcs_update(value, bytes)"
+#define FCS_CRC_BYTES_BEFORE_COUNT(call) "the bytes come before their count: " call "data, count)"
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
-template <typename Chars> requires fcs_detail::char8_array_or_pointer<Chars> std::uint32_t
-fcs_compute(Chars&&) = delete;  // a char8_t array or pointer has no length of its own: write std::u8string_view{text}
-template <typename Chars> requires fcs_detail::char8_array_or_pointer<Chars> std::uint32_t
-fcs_update(std::uint32_t, Chars&&) = delete;  // a char8_t array or pointer has no length of its own: write std::u8string_view{text}
+// clang-format off
+FCS_CRC_REFUSED_BYTES(char_array_or_pointer, FCS_CRC_TEXT_OR_BYTES, Bytes&&);
+FCS_CRC_REFUSED_BYTES(char8_array_or_pointer, FCS_CRC_UTF8_TEXT, Bytes&&);
+FCS_CRC_REFUSED_BYTES(null_pointer, FCS_CRC_NULL_POINTER, Bytes);
+FCS_CRC_REFUSED_BYTES(lone_value, FCS_CRC_LONE_VALUE, Bytes);
+FCS_CRC_REFUSED_BYTES(pointer_without_count, FCS_CRC_POINTER_WITHOUT_COUNT, Bytes&&);
+FCS_CRC_REFUSED_BYTES(lone_value, FCS_CRC_BRACED_LIST, std::initializer_list<Bytes>);
+FCS_CRC_REFUSED_BYTES(wide_elements, FCS_CRC_WIDE_ELEMENTS, const Bytes&);
+FCS_CRC_REFUSED_BYTES(volatile_view, FCS_CRC_VOLATILE, const Bytes&);
+FCS_CRC_REFUSED_BYTES(packed_bits, FCS_CRC_PACKED_BITS, const Bytes&);
+FCS_CRC_REFUSED_BYTES(not_contiguous, FCS_CRC_NOT_CONTIGUOUS, const Bytes&);
 
-// The header cannot tell a literal 0 from an int, so an integer is read both ways.
-template <typename Null> requires fcs_detail::null_pointer_constant<Null> std::uint32_t
-fcs_compute(Null) = delete;  // a null pointer or a count without its bytes: for no bytes write std::span<const std::uint8_t>{}; for a count, pass the pointer too, (data, count)
-template <typename Null> requires fcs_detail::null_pointer_constant<Null> std::uint32_t
-fcs_update(std::uint32_t, Null) = delete;  // a null pointer or a count without its bytes: for no bytes write std::span<const std::uint8_t>{}; for a count, pass the pointer too, (data, count)
+// The pointer-and-count form: the kinds whose own words say more, then the rule's.
+FCS_CRC_REFUSED_POINTER(bytes_are_not_its_value, FCS_CRC_NOT_ITS_VALUE);
+FCS_CRC_REFUSED_POINTER(volatile_object, FCS_CRC_VOLATILE);
+FCS_CRC_REFUSED_POINTER(reference_wrapper_object, FCS_CRC_REFERENCE_WRAPPER);
+FCS_CRC_REFUSED_POINTER(floating_element, FCS_CRC_FLOATING);
+FCS_CRC_REFUSED_POINTER(floating_array, FCS_CRC_FLOATING_ARRAY);
+FCS_CRC_REFUSED_POINTER(object_with_stray_bytes, FCS_CRC_STRAY_BYTES);
+FCS_CRC_REFUSED_POINTER(empty_object, FCS_CRC_EMPTY);
+FCS_CRC_REFUSED_POINTER(element_counted_either_way, FCS_CRC_ELEMENTS_OR_BYTES);
+FCS_CRC_REFUSED_POINTER(array_counted_either_way, FCS_CRC_ARRAY_ELEMENTS_OR_BYTES);
 
-template <typename Elements> requires fcs_detail::wide_elements<Elements> std::uint32_t
-fcs_compute(const Elements&) = delete;  // the count is in bytes: pass std::as_bytes(std::span{elements})
-template <typename Elements> requires fcs_detail::wide_elements<Elements> std::uint32_t
-fcs_update(std::uint32_t, const Elements&) = delete;  // the count is in bytes: pass std::as_bytes(std::span{elements})
-
-template <typename Bytes> requires fcs_detail::volatile_view<Bytes> std::uint32_t
-fcs_compute(const Bytes&) = delete;  // volatile bytes: copy them into an ordinary buffer and pass that
-template <typename Bytes> requires fcs_detail::volatile_view<Bytes> std::uint32_t
-fcs_update(std::uint32_t, const Bytes&) = delete;  // volatile bytes: copy them into an ordinary buffer and pass that
-
-// The pointer-and-count form reads the bytes of the object pointed to; for these they are
-// not its value.
-template <typename Object> requires fcs_detail::bytes_are_not_its_value<Object> std::uint32_t
-fcs_compute(const Object*, std::size_t) = delete;  // its bytes are not its value: pass the container or view itself, or its data() and size()
-template <typename Object> requires fcs_detail::bytes_are_not_its_value<Object> std::uint32_t
-fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // its bytes are not its value: pass the container or view itself, or its data() and size()
-
-template <typename Object> requires fcs_detail::volatile_object<Object> std::uint32_t
-fcs_compute(const Object*, std::size_t) = delete;  // volatile bytes: copy them into an ordinary buffer and pass that
-template <typename Object> requires fcs_detail::volatile_object<Object> std::uint32_t
-fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // volatile bytes: copy them into an ordinary buffer and pass that
-
-template <typename Object> requires fcs_detail::reference_wrapper_object<Object> std::uint32_t
-fcs_compute(const Object*, std::size_t) = delete;  // a std::reference_wrapper holds an address: pass what it refers to, ref.get()
-template <typename Object> requires fcs_detail::reference_wrapper_object<Object> std::uint32_t
-fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // a std::reference_wrapper holds an address: pass what it refers to, ref.get()
-
-template <typename Object> requires fcs_detail::wide_integer_object<Object> std::uint32_t
-fcs_compute(const Object*, std::size_t) = delete;  // the count is in bytes: pass std::as_bytes(std::span{data, count})
-template <typename Object> requires fcs_detail::wide_integer_object<Object> std::uint32_t
-fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // the count is in bytes: pass std::as_bytes(std::span{data, count})
-
-template <typename Object> requires fcs_detail::floating_object<Object> std::uint32_t
-fcs_compute(const Object*, std::size_t) = delete;  // equal floating-point values can differ in bytes (0.0 and -0.0, NaNs), and the count is in bytes: if their bytes are what you mean, pass std::as_bytes(std::span{data, count})
-template <typename Object> requires fcs_detail::floating_object<Object> std::uint32_t
-fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // equal floating-point values can differ in bytes (0.0 and -0.0, NaNs), and the count is in bytes: if their bytes are what you mean, pass std::as_bytes(std::span{data, count})
-
-template <typename Object> requires fcs_detail::object_with_stray_bytes<Object> std::uint32_t
-fcs_compute(const Object*, std::size_t) = delete;  // its bytes are not all its value (padding, floating-point members or unused bits of bit-fields), so equal objects can differ: compute over its members
-template <typename Object> requires fcs_detail::object_with_stray_bytes<Object> std::uint32_t
-fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // its bytes are not all its value (padding, floating-point members or unused bits of bit-fields), so equal objects can differ: compute over its members
-
-template <typename Object> requires fcs_detail::empty_object<Object> std::uint32_t
-fcs_compute(const Object*, std::size_t) = delete;  // an empty type holds no value: there are no bytes to compute over
-template <typename Object> requires fcs_detail::empty_object<Object> std::uint32_t
-fcs_update(std::uint32_t, const Object*, std::size_t) = delete;  // an empty type holds no value: there are no bytes to compute over
-
+// Arguments out of order.
+template <typename Pointer, typename Count> requires fcs_detail::pointer_without_count<Pointer> && fcs_detail::lone_value<Count>
+FCS_CRC_REFUSED(FCS_CRC_VALUE_FIRST, fcs_update, Pointer&&, Count);
+template <typename Pointer, typename Count, typename Value> requires fcs_detail::pointer_without_count<Pointer> && fcs_detail::lone_value<Count> && fcs_detail::lone_value<Value>
+FCS_CRC_REFUSED(FCS_CRC_VALUE_FIRST, fcs_update, Pointer&&, Count, Value);
+template <typename Bytes, typename Value> requires std::ranges::range<const Bytes&> && fcs_detail::lone_value<Value>
+FCS_CRC_REFUSED(FCS_CRC_VALUE_FIRST, fcs_update, const Bytes&, Value);
+template <typename Count, typename Pointer> requires fcs_detail::lone_value<Count> && fcs_detail::pointer_without_count<Pointer>
+FCS_CRC_REFUSED(FCS_CRC_BYTES_BEFORE_COUNT("fcs_compute("), fcs_compute, Count, Pointer&&);
+template <typename Count, typename Pointer> requires fcs_detail::lone_value<Count> && fcs_detail::pointer_without_count<Pointer>
+FCS_CRC_REFUSED(FCS_CRC_BYTES_BEFORE_COUNT("fcs_update(value, "), fcs_update, std::uint32_t, Count, Pointer&&);
 // clang-format on
+
+#undef FCS_CRC_REFUSED
+#undef FCS_CRC_REFUSED_BYTES
+#undef FCS_CRC_REFUSED_POINTER
+#undef FCS_CRC_SPELLINGS
+#undef FCS_CRC_ARRAY_ELEMENTS_OR_BYTES
+#undef FCS_CRC_FLOATING_WORDS
+#undef FCS_CRC_FLOATING_ARRAY
+#undef FCS_CRC_TEXT_OR_BYTES
+#undef FCS_CRC_UTF8_TEXT
+#undef FCS_CRC_NULL_POINTER
+#undef FCS_CRC_LONE_VALUE
+#undef FCS_CRC_POINTER_WITHOUT_COUNT
+#undef FCS_CRC_BRACED_LIST
+#undef FCS_CRC_WIDE_ELEMENTS
+#undef FCS_CRC_VOLATILE
+#undef FCS_CRC_PACKED_BITS
+#undef FCS_CRC_NOT_CONTIGUOUS
+#undef FCS_CRC_NOT_ITS_VALUE
+#undef FCS_CRC_REFERENCE_WRAPPER
+#undef FCS_CRC_ELEMENTS_OR_BYTES
+#undef FCS_CRC_FLOATING
+#undef FCS_CRC_STRAY_BYTES
+#undef FCS_CRC_EMPTY
+#undef FCS_CRC_VALUE_FIRST
+#undef FCS_CRC_BYTES_BEFORE_COUNT
 
 #if defined(__GNUC__) && !defined(_WIN32)
 #pragma GCC visibility pop

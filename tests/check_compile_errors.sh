@@ -1,30 +1,69 @@
 #!/usr/bin/env bash
-# Fails unless each refused call in SOURCE stops compilation with the words its case expects,
-# which say what to write instead, and unless fcs_crc.hpp below C++20 stops at once, naming
-# fcs_crc.h.
-# Usage: check_compile_errors.sh CXX INCLUDE_DIR SOURCE
+# Fails unless SOURCE's control case compiles and each refused call in it stops compilation
+# with the words its case expects on the first line of the error, which say what to write
+# instead; unless the header builds without char8_t (-fno-char8_t) and still tells text from
+# bytes there; and unless fcs_crc.hpp below C++20 stops at once, naming fcs_crc.h. Each case is
+# compiled as a tool that shows one line of a diagnostic would show it, without carets.
+# Usage: check_compile_errors.sh WORK_DIR INCLUDE_DIR SOURCE CXX [FLAGS...]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-compiler=$1 include=$2 source=$3
-compile() { "$compiler" -fsyntax-only -I"$include" "$@" 2>&1; }
+work=$1 include=$2 source=$3 compiler=$4
+shift 4
+flags=("$@")
+if "$compiler" --version | grep -q clang; then
+  flags+=(-fno-caret-diagnostics)
+else
+  flags+=(-fno-diagnostics-show-caret)
+fi
+compile() { "$compiler" "${flags[@]}" -fsyntax-only -I"$include" "$@" 2>&1; }
+rm -rf "$work"
+mkdir -p "$work"
 
 failures=0
 # shellcheck source=expect_refused.sh
 source "$(dirname "${BASH_SOURCE[0]}")/expect_refused.sh"
-expect_error() {  # expect_error DESCRIPTION PATTERN COMPILER_ARGUMENTS...
-  expect_refused "$1" "$2" compile "${@:3}"
-}
 
 compile -std=c++20 -DCASE=0 "$source" || { echo "the control case does not compile"; exit 1; }
-# Each case is a line '#elif CASE == N  // expect: WORDS', followed by its call.
+echo "the control case compiles: $compiler ${flags[*]}"
+# Each case is a line '#elif CASE == N  // expect: WORDS', followed by its call; they are
+# compiled side by side, each reporting into a file of its own.
+cases=$(sed -nE 's|^#elif CASE == ([0-9]+) +// expect: (.*)$|\1\t\2|p' "$source")
+[ -n "$cases" ] || { echo "no cases in $source"; exit 1; }
 while IFS=$'\t' read -r case words; do
   call=$(awk -v head="#elif CASE == $case " 'index($0, head) == 1 { taking = 1; next }
     /^#/ { taking = 0 } taking { sub(/^ +/, ""); printf "%s ", $0 }' "$source")
-  expect_error "$call" "$words" -std=c++20 -DCASE="$case" "$source"
-done < <(sed -nE 's|^#elif CASE == ([0-9]+) +// expect: (.*)$|\1\t\2|p' "$source")
-[ "$(grep -c '^#elif CASE == ' "$source")" -gt 0 ] || { echo "no cases in $source"; exit 1; }
+  (failures=0
+    expect_refused_on_first_line "$call" "$words" compile -std=c++20 -DCASE="$case" "$source"
+    echo "$failures" >"$work/$case.failures") >"$work/$case.log" &
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+done <<<"$cases"
+wait
+while IFS=$'\t' read -r case _; do
+  cat "$work/$case.log"
+  failures=$((failures + $(cat "$work/$case.failures")))
+done <<<"$cases"
+
+# Without char8_t a u8 literal is an array of char: the char forms take it as text, and
+# refuse it bare as they refuse any char array.
+without_char8='#include "fcs_crc.hpp"
+#include <string_view>
+#include <vector>
+static_assert(fcs_compute(std::string_view{u8"123456789"}) == 0xCBF43926u);
+std::uint32_t text_and_bytes(const std::vector<char>& text) {
+    return fcs_compute(text) ^ fcs_compute(text.data(), text.size());
+}'
+if compile -std=c++20 -fno-char8_t -x c++ - <<<"$without_char8"; then
+  echo "builds and computes with -fno-char8_t"
+else
+  echo "does not build with -fno-char8_t"
+  failures=$((failures + 1))
+fi
+expect_refused_on_first_line "fcs_compute(u8\"123\") with -fno-char8_t" 'std::string_view{text}' \
+  compile -std=c++20 -fno-char8_t -x c++ - <<<'#include "fcs_crc.hpp"
+std::uint32_t bare() { return fcs_compute(u8"123"); }'
+
 for standard in c++17 c++14; do
-  expect_error "fcs_crc.hpp under -std=$standard" 'include fcs_crc.h' \
-    -std="$standard" -x c++ - <<<'#include "fcs_crc.hpp"'
+  expect_refused "fcs_crc.hpp under -std=$standard" 'include fcs_crc.h' \
+    compile -std="$standard" -x c++ - <<<'#include "fcs_crc.hpp"'
 done
 exit $((failures > 0))

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <span>
 #include <string>
@@ -43,8 +44,9 @@ static_assert(computable<std::span<const char8_t>>);
 static_assert(!computable<std::vector<std::uint16_t>>);
 static_assert(!computable<std::span<const std::int8_t>>);
 
-// Refused by deleted overloads, whose diagnostics the compile-error checks read: arrays and
-// pointers of characters, which name no length; null pointer constants; volatile bytes.
+// Refused, with diagnostics that the compile-error checks read: arrays and pointers of
+// characters, which name no length; null pointers and lone values; a pointer without its
+// count; ranges that are not contiguous, and packed bits; volatile bytes.
 // NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays)
 static_assert(!computable<char[18]>);
 static_assert(!computable<const char[10]>);
@@ -55,12 +57,19 @@ static_assert(!computable<const char8_t*>);
 static_assert(!computable<std::nullptr_t>);
 static_assert(!computable<int>);
 static_assert(!computable<long>);
+static_assert(!computable<std::byte>);
+static_assert(!computable<const std::uint8_t*>);
+static_assert(!computable<const void*>);
+static_assert(!computable<std::deque<std::uint8_t>>);
+static_assert(!computable<std::vector<bool>>);
 static_assert(!computable<std::span<volatile char>>);
 static_assert(!computable<std::span<const volatile std::uint8_t>>);
 static_assert(!computable<volatile std::uint8_t[18]>);
 
-// The pointer-and-count forms take the bytes of what the pointer points to, where they are
-// its value, and refuse containers, views, pointers and volatile objects.
+// The pointer-and-count forms take a pointer and a count where the count cannot be misread:
+// one-byte elements whose bits are all their value, arrays and std::arrays of them, void and
+// incomplete types. They refuse every other complete type, containers, views, pointers and
+// volatile objects among them.
 template <typename Object>
 concept computable_by_address = requires(const Object* object, std::size_t count,
                                          std::uint32_t value) {
@@ -68,35 +77,52 @@ concept computable_by_address = requires(const Object* object, std::size_t count
     { fcs_update(value, object, count) } -> std::same_as<std::uint32_t>;
 };
 
-struct frame_header {
-    std::array<std::uint8_t, 6> destination;
-    std::array<std::uint8_t, 6> source;
-    std::uint16_t type;
+enum class octet : std::uint8_t {};
+struct one_byte {
+    std::uint8_t value;
 };
-
+struct declared_elsewhere;  // a C driver's buffer type, say, seen only through its pointer
 static_assert(computable_by_address<void>);
 static_assert(computable_by_address<std::uint8_t>);
+static_assert(computable_by_address<unsigned char>);
 static_assert(computable_by_address<char>);
+static_assert(computable_by_address<signed char>);
+static_assert(computable_by_address<std::int8_t>);
+static_assert(computable_by_address<char8_t>);
 static_assert(computable_by_address<std::byte>);
+static_assert(computable_by_address<bool>);
+static_assert(computable_by_address<octet>);
+static_assert(computable_by_address<one_byte>);
 static_assert(computable_by_address<std::uint8_t[18]>);
-static_assert(computable_by_address<frame_header>);
+static_assert(computable_by_address<const std::byte[2][4]>);
 static_assert(computable_by_address<std::array<std::uint8_t, 18>>);
-struct declared_elsewhere;  // a C driver's buffer type, say, seen only through its pointer
+static_assert(computable_by_address<std::array<std::array<octet, 4>, 2>>);
 static_assert(computable_by_address<declared_elsewhere>);
 static_assert(!computable_by_address<std::vector<std::uint8_t>>);
 static_assert(!computable_by_address<std::string>);
 static_assert(!computable_by_address<std::string[2]>);
 static_assert(!computable_by_address<std::span<const std::uint8_t>>);
 static_assert(!computable_by_address<std::string_view>);
-// Nor what is counted in wider elements, or whose bytes are not all its value.
+// Nor what is counted in wider elements, whatever they are, or whose bytes are not all its
+// value.
+struct frame_header {
+    std::array<std::uint8_t, 6> destination;
+    std::array<std::uint8_t, 6> source;
+    std::uint16_t type;
+};
 struct padded_header {
     std::uint8_t tag;
     std::uint32_t length;
 };
+enum class colour : std::uint16_t {};
 struct no_fields {};
 static_assert(!computable_by_address<std::uint32_t>);
 static_assert(!computable_by_address<const std::uint16_t[4]>);
+static_assert(!computable_by_address<std::array<std::uint16_t, 3>>);
 static_assert(!computable_by_address<char16_t>);
+static_assert(!computable_by_address<colour>);
+static_assert(!computable_by_address<frame_header>);
+static_assert(!computable_by_address<std::array<frame_header, 2>>);
 static_assert(!computable_by_address<float>);
 static_assert(!computable_by_address<double[2]>);
 static_assert(!computable_by_address<padded_header>);

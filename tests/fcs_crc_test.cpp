@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <numeric>
 #include <random>
 #include <span>
@@ -256,6 +258,101 @@ TEST(FcsCompute, TheResidueIsTheComplementOfTheCataloguedRegister) {
     EXPECT_EQ(~fcs_residue, 0xDEBB20E3u);
     EXPECT_EQ(fcs_compute(concat(sample_frame, fcs_wire_bytes(0x54AC9BBDu))), fcs_residue);
 }
+
+// The spellings the refused calls give, written as their diagnostics give them, for calls
+// that were once taken and read other bytes than were meant: each covers exactly the bytes
+// meant, computed and continued from a value.
+struct pair16 {
+    std::uint16_t first;
+    std::uint16_t second;
+};
+
+template <typename Object>
+bytes bytes_of(const Object& object) {
+    bytes representation(sizeof object);
+    std::memcpy(representation.data(), &object, sizeof object);
+    return representation;
+}
+
+constexpr std::uint32_t resumed_from = 0x54AC9BBDu;
+
+void expect_covers(const bytes& meant, std::uint32_t computed, std::uint32_t continued) {
+    EXPECT_EQ(computed, crc32_by_definition(meant));
+    EXPECT_EQ(continued, fcs_update(resumed_from, meant));
+}
+
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays): the arrays C code keeps
+TEST(FcsPointerForms, TheRefusalsSpellingsCoverTheBytesMeant) {
+    const std::uint32_t value = resumed_from;
+    const pair16 pairs[3] = {{0x3132, 0x3334}, {0x3536, 0x3738}, {0x39AA, 0x0102}};
+    {  // fcs_compute(pairs, 3): three pairs
+        const pair16* data = std::data(pairs);
+        const std::size_t count = 3;
+        expect_covers(bytes_of(pairs), fcs_compute(std::as_bytes(std::span{data, count})),
+                      fcs_update(value, std::as_bytes(std::span{data, count})));
+    }
+    {  // fcs_compute(v.data(), v.size()) over a std::vector of pairs
+        const std::vector<pair16> pair_vector(std::begin(pairs), std::end(pairs));
+        const pair16* data = pair_vector.data();
+        const std::size_t count = pair_vector.size();
+        expect_covers(bytes_of(pairs), fcs_compute(std::as_bytes(std::span{data, count})),
+                      fcs_update(value, std::as_bytes(std::span{data, count})));
+    }
+    {  // fcs_compute(&a, a.size()) over a std::array of 16-bit words, and of pairs
+        const std::array<std::uint16_t, 3> words{0x0102, 0x0304, 0xA5A5};
+        const auto* data = &words;
+        const std::size_t count = words.size();
+        expect_covers(bytes_of(words),
+                      fcs_compute(std::as_bytes(std::span{std::data(*data), count})),
+                      fcs_update(value, std::as_bytes(std::span{std::data(*data), count})));
+        const std::array<pair16, 2> pair_array{pairs[0], pairs[1]};
+        const auto* pair_data = &pair_array;
+        expect_covers(
+            bytes_of(pair_array),
+            fcs_compute(std::as_bytes(std::span{std::data(*pair_data), pair_array.size()})),
+            fcs_update(value, std::as_bytes(std::span{std::data(*pair_data), 2})));
+    }
+    {  // fcs_compute(&levels, 4): four floats, through a pointer to their array
+        const float levels[4] = {0.5F, -0.0F, 3.25F, 1e9F};
+        const auto* data = &levels;
+        const std::size_t count = 4;
+        expect_covers(bytes_of(levels),
+                      fcs_compute(std::as_bytes(std::span{std::data(*data), count})),
+                      fcs_update(value, std::as_bytes(std::span{std::data(*data), count})));
+    }
+    {  // fcs_compute(halves, sizeof halves), fcs_compute(&word, 4), fcs_compute(&pair, sizeof pair)
+        const std::uint16_t halves[3] = {0xBEEF, 0x0001, 0xFFFF};
+        const std::uint16_t* data = std::data(halves);
+        const std::size_t byte_count = sizeof halves;
+        expect_covers(bytes_of(halves), fcs_compute(static_cast<const void*>(data), byte_count),
+                      fcs_update(value, static_cast<const void*>(data), byte_count));
+        const std::uint32_t word = 0xDEADBEEFu;
+        expect_covers(bytes_of(word), fcs_compute(static_cast<const void*>(&word), 4),
+                      fcs_update(value, static_cast<const void*>(&word), 4));
+        const pair16& pair = pairs[2];
+        expect_covers(bytes_of(pair), fcs_compute(static_cast<const void*>(&pair), sizeof pair),
+                      fcs_update(value, static_cast<const void*>(&pair), sizeof pair));
+        // fcs_compute(word), meaning its bytes: the advice's value v
+        expect_covers(bytes_of(word), fcs_compute(std::as_bytes(std::span{&word, 1})),
+                      fcs_update(value, std::as_bytes(std::span{&word, 1})));
+    }
+    {  // fcs_compute({0x31, 0x32, 0x33}), fcs_compute(pieces) over a std::deque
+        expect_covers(bytes{0x31, 0x32, 0x33},
+                      fcs_compute(std::to_array<std::uint8_t>({0x31, 0x32, 0x33})),
+                      fcs_update(value, std::to_array<std::uint8_t>({0x31, 0x32, 0x33})));
+        const std::deque<std::uint8_t> elements(sample_frame.begin(), sample_frame.end());
+        expect_covers(bytes(sample_frame.begin(), sample_frame.end()),
+                      fcs_compute(std::vector(elements.begin(), elements.end())),
+                      fcs_update(value, std::vector(elements.begin(), elements.end())));
+    }
+    {  // fcs_update(data, count, value) and fcs_compute(count, data)
+        const std::uint8_t* data = sample_frame.data();
+        const std::size_t count = sample_frame.size();
+        expect_covers(bytes(sample_frame.begin(), sample_frame.end()), fcs_compute(data, count),
+                      fcs_update(value, data, count));
+    }
+}
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays)
 
 TEST(FcsPointerForms, NullPointerWithNoBytesGivesTheValueItWasGiven) {
     EXPECT_EQ(fcs_compute(nullptr, 0), 0u);

@@ -1,10 +1,13 @@
-// Calls that must not compile, one per CASE, each with the words its diagnostic must show to
-// say what to write instead. CASE 0 is the same file's control, which must compile.
+// Calls that must not compile, one per CASE, each with the words the first line of its
+// diagnostic must show to say what to write instead. CASE 0 is the same file's control: the
+// right calls, which must compile, the spellings the refusals give among them.
 // SPDX-License-Identifier: MIT
 #include "fcs_crc.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <span>
 #include <string>
@@ -23,7 +26,7 @@ char8_t utf8_text[9] = {u8'1', u8'2', u8'3', u8'4', u8'5', u8'6', u8'7', u8'8', 
 volatile std::uint8_t device_buffer[18] = {};
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables)
 
-// An Ethernet header as C code lays it out.
+// An Ethernet header as C code lays it out: no padding, but not one byte an element either.
 struct header {
     std::uint8_t destination[6];
     std::uint8_t source[6];
@@ -31,7 +34,20 @@ struct header {
 };
 // NOLINTEND(cppcoreguidelines-avoid-c-arrays)
 
-// Objects whose bytes are not all their value, and one whose bytes are.
+// Two 16-bit fields: a count of them or of their bytes are different numbers.
+struct pair16 {
+    std::uint16_t first;
+    std::uint16_t second;
+};
+enum class colour : std::uint16_t { red, green };
+
+// One byte each, all of it value: a count of elements is a count of bytes.
+enum class octet : std::uint8_t {};
+struct tagged_byte {
+    std::uint8_t value;
+};
+
+// Objects whose bytes are not all their value.
 struct padded {
     std::uint8_t tag;
     std::uint32_t length;
@@ -48,23 +64,58 @@ struct nothing {};
 // A type the header knows only by name: its bytes are the caller's to vouch for.
 struct opaque;
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays, readability-function-size)
 std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::string& text,
                            std::span<const std::uint8_t> view, const header& plain,
                            const std::vector<std::uint16_t>& samples, const opaque* unknown,
                            std::size_t count) {
+    // What only the refused cases use is marked so for the control case.
     const padded padded_value{};
+    [[maybe_unused]] const padded pads[2] = {};
     const measured measured_value{};
     const flags flags_value{};
     const nothing nothing_value{};
-    const float levels[4] = {};  // NOLINT(cppcoreguidelines-avoid-c-arrays)
+    const float levels[4] = {};
+    [[maybe_unused]] const float level = 0.5F;
     const auto frames_ref = std::cref(frames);
+    [[maybe_unused]] const pair16 pairs[3] = {};
+    [[maybe_unused]] const pair16 pair{};
+    [[maybe_unused]] const std::vector<pair16> pair_vector(2);
+    [[maybe_unused]] const std::array<std::uint16_t, 3> words{};
+    [[maybe_unused]] const std::array<pair16, 2> pair_array{};
+    [[maybe_unused]] const std::uint16_t halves[3] = {};
+    const std::uint32_t word = 0;
+    [[maybe_unused]] const colour colours[2] = {};
+    [[maybe_unused]] const colour one_colour = colour::green;
+    [[maybe_unused]] const std::vector<bool> bits(8);
+    const std::deque<std::uint8_t> pieces(4);
+    const std::array<std::uint8_t, 18> byte_array{};
+    const std::uint8_t bytes_frame[18] = {};
+    const signed char signed_bytes[4] = {};
+    const std::int8_t small_integers[4] = {};
+    const bool truths[4] = {};
+    const octet octets[2] = {};
+    const tagged_byte tagged[2] = {};
+    const std::byte raw[4] = {};
+    const unsigned char unsigned_bytes[4] = {};
 #if CASE == 0
-    // Pointers to bytes, to arrays of them and to plain structs, with a count; UTF-8 text
-    // as a view; nothing as an empty span or a null pointer with no count. The arrays go as
-    // C code passes them, decayed to pointers.
+    // Each element one byte, all of it value: with a count, as C passes arrays, decayed to
+    // pointers, and through pointers to whole arrays; any object through const void*, an
+    // opaque type; UTF-8 text as a view; nothing as an empty span or a null pointer with no
+    // count; and the refusals' own spellings.
     // NOLINTBEGIN(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
+    const std::uint16_t* const data = samples.data();
     return fcs_compute(frame, sizeof frame) ^ fcs_compute(const_frame, sizeof const_frame) ^
-           fcs_compute(&const_frame, sizeof const_frame) ^ fcs_compute(&plain, sizeof plain) ^
+           fcs_compute(&const_frame, sizeof const_frame) ^
+           fcs_compute(&byte_array, sizeof byte_array) ^
+           fcs_compute(&bytes_frame, sizeof bytes_frame) ^
+           fcs_compute(signed_bytes, sizeof signed_bytes) ^
+           fcs_update(0, small_integers, sizeof small_integers) ^
+           fcs_compute(truths, sizeof truths) ^ fcs_compute(octets, sizeof octets) ^
+           fcs_update(0, &tagged, sizeof tagged) ^ fcs_compute(raw, sizeof raw) ^
+           fcs_compute(unsigned_bytes, sizeof unsigned_bytes) ^
+           fcs_compute(utf8_text, sizeof utf8_text) ^
+           fcs_compute(static_cast<const void*>(&plain), sizeof plain) ^
            fcs_compute(frames.data(), frames.size()) ^ fcs_compute(text.data(), text.size()) ^
            fcs_compute(std::u8string_view{utf8_text, sizeof utf8_text}) ^
            fcs_compute(std::span<const std::uint8_t>{}) ^ fcs_compute(nullptr, 0) ^
@@ -73,6 +124,13 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
            fcs_compute(std::as_bytes(std::span{levels})) ^ fcs_compute(frames_ref.get()) ^
            fcs_compute(&padded_value.tag, sizeof padded_value.tag) ^
            fcs_compute(std::as_bytes(std::span{&measured_value.count, 1})) ^
+           fcs_compute(std::as_bytes(std::span{data, count})) ^
+           fcs_compute(static_cast<const void*>(data), count) ^
+           fcs_update(0, std::as_bytes(std::span{data, count})) ^
+           fcs_update(0, static_cast<const void*>(data), count) ^
+           fcs_compute(std::to_array<std::uint8_t>({0x31, 0x32, 0x33})) ^
+           fcs_compute(std::vector(pieces.begin(), pieces.end())) ^
+           fcs_compute(std::as_bytes(std::span{&word, 1})) ^
            static_cast<std::uint32_t>(flags_value.ready) ^
            static_cast<std::uint32_t>(sizeof nothing_value);
     // NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
@@ -99,53 +157,123 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
 #elif CASE == 10  // expect: std::u8string_view{text}
     const char8_t* characters = utf8_text;
     return fcs_update(0, characters);
-#elif CASE == 11  // expect: std::span<const std::uint8_t>{}
+#elif CASE == 11  // expect: for none write std::span<const std::uint8_t>{}
     return fcs_compute(nullptr);
-#elif CASE == 12  // expect: std::span<const std::uint8_t>{}
-    return fcs_compute(0);
-#elif CASE == 13  // expect: std::span<const std::uint8_t>{}
-    return fcs_compute(NULL);
-#elif CASE == 14  // expect: std::span<const std::uint8_t>{}
+#elif CASE == 12  // expect: for none write std::span<const std::uint8_t>{}
     return fcs_update(0x54AC9BBDu, nullptr);
-#elif CASE == 15  // expect: pass the container or view itself
+#elif CASE == 13  // expect: for none write std::span<const std::uint8_t>{}
+    return fcs_compute(0);
+#elif CASE == 14  // expect: for none write std::span<const std::uint8_t>{}
+    return fcs_compute(NULL);
+#elif CASE == 15  // expect: give the bytes before it, fcs_update(value, data, count)
+    return fcs_update(0, count);
+#elif CASE == 16  // expect: give the bytes before it, fcs_compute(data, count)
+    return fcs_compute(count);
+#elif CASE == 17  // expect: for the bytes of a value v, std::as_bytes(std::span{&v, 1})
+    return fcs_update(0, std::byte{0x31});
+#elif CASE == 18  // expect: for the bytes of a value v, std::as_bytes(std::span{&v, 1})
+    return fcs_compute(word);
+#elif CASE == 19  // expect: a pointer alone has no count: write fcs_compute(data, count)
+    return fcs_compute(frames.data());
+#elif CASE == 20  // expect: a pointer alone has no count: write fcs_update(value, data, count)
+    return fcs_update(0, view.data());
+#elif CASE == 21  // expect: a pointer alone has no count: write fcs_compute(data, count)
+    return fcs_compute(static_cast<const void*>(view.data()));
+#elif CASE == 22  // expect: write std::to_array<std::uint8_t>({...})
+    return fcs_compute({0x31, 0x32, 0x33});
+#elif CASE == 23  // expect: write std::to_array<std::uint8_t>({...})
+    return fcs_update(0, {0x31, 0x32, 0x33});
+#elif CASE == 24  // expect: pass std::as_bytes(std::span{elements})
+    return fcs_compute(samples);
+#elif CASE == 25  // expect: pass std::as_bytes(std::span{elements})
+    return fcs_update(0, std::span{samples});
+#elif CASE == 26  // expect: pass std::as_bytes(std::span{elements})
+    return fcs_compute(pair_array);
+#elif CASE == 27  // expect: pass std::as_bytes(std::span{elements})
+    return fcs_update(0, colours);
+#elif CASE == 28  // expect: copy them into an ordinary buffer
+    return fcs_compute(std::span<volatile char>{frame});
+#elif CASE == 29  // expect: copy them into an ordinary buffer
+    return fcs_update(0, std::span<const volatile std::uint8_t>{device_buffer});
+#elif CASE == 30  // expect: copy them into an ordinary buffer
+    return fcs_compute(device_buffer);
+#elif CASE == 31  // expect: copy them into an ordinary buffer
+    return fcs_compute(device_buffer, sizeof device_buffer);
+#elif CASE == 32  // expect: std::vector<bool> holds bits, not bytes
+    return fcs_compute(bits);
+#elif CASE == 33  // expect: std::vector<bool> holds bits, not bytes
+    return fcs_update(0, bits);
+#elif CASE == 34  // expect: pass a copy, std::vector(elements.begin(), elements.end())
+    return fcs_compute(pieces);
+#elif CASE == 35  // expect: pass a copy, std::vector(elements.begin(), elements.end())
+    return fcs_update(0, pieces);
+#elif CASE == 36  // expect: pass the container or view itself
     return fcs_compute(&frames, frames.size());
-#elif CASE == 16  // expect: pass the container or view itself
+#elif CASE == 37  // expect: pass the container or view itself
     return fcs_update(0, &text, text.size());
-#elif CASE == 17  // expect: pass the container or view itself
+#elif CASE == 38  // expect: pass the container or view itself
     return fcs_compute(&view, view.size());
-#elif CASE == 18  // expect: pass the container or view itself
+#elif CASE == 39  // expect: pass the container or view itself
     const std::string_view characters{text};
     return fcs_compute(&characters, characters.size());
-#elif CASE == 19  // expect: pass the container or view itself
+#elif CASE == 40  // expect: pass the container or view itself
     const std::uint8_t* bytes = frames.data();
     return fcs_compute(&bytes, frames.size());
-#elif CASE == 20  // expect: copy them into an ordinary buffer
-    return fcs_compute(std::span<volatile char>{frame});
-#elif CASE == 21  // expect: copy them into an ordinary buffer
-    return fcs_update(0, std::span<const volatile std::uint8_t>{device_buffer});
-#elif CASE == 22  // expect: copy them into an ordinary buffer
-    return fcs_compute(device_buffer);
-#elif CASE == 23  // expect: copy them into an ordinary buffer
-    return fcs_compute(device_buffer, sizeof device_buffer);
-#elif CASE == 24  // expect: the count is in bytes: pass std::as_bytes(std::span{data, count})
-    return fcs_compute(samples.data(), samples.size());
-#elif CASE == 25  // expect: the count is in bytes: pass std::as_bytes(std::span{elements})
-    return fcs_compute(samples);
-#elif CASE == 26  // expect: the count is in bytes: pass std::as_bytes(std::span{elements})
-    return fcs_update(0, std::span{samples});
-#elif CASE == 27  // expect: (padding, floating-point members or unused bits of bit-fields)
-    return fcs_compute(&padded_value, sizeof padded_value);
-#elif CASE == 28  // expect: (padding, floating-point members or unused bits of bit-fields)
-    return fcs_compute(&measured_value, sizeof measured_value);
-#elif CASE == 29  // expect: (padding, floating-point members or unused bits of bit-fields)
-    return fcs_update(0, &flags_value, sizeof flags_value);
-#elif CASE == 30  // expect: an empty type holds no value
-    return fcs_compute(&nothing_value, sizeof nothing_value);
-#elif CASE == 31  // expect: equal floating-point values can differ in bytes
-    return fcs_compute(levels, sizeof levels);
-#elif CASE == 32  // expect: a std::reference_wrapper holds an address: pass what it refers to
+#elif CASE == 41  // expect: a std::reference_wrapper holds an address: pass what it refers to
     return fcs_compute(&frames_ref, sizeof frames_ref);
-#elif CASE == 33  // expect: for a count, pass the pointer too, (data, count)
-    return fcs_update(0, count);
+#elif CASE == 42  // expect: for elements write fcs_compute(std::as_bytes(std::span{data, count}))
+    return fcs_compute(samples.data(), samples.size());
+#elif CASE == 43  // expect: fcs_update(value, std::as_bytes(std::span{data, count}))
+    return fcs_update(0, samples.data(), samples.size());
+#elif CASE == 44  // expect: for bytes fcs_compute(static_cast<const void*>(data), bytes)
+    return fcs_compute(halves, sizeof halves);
+#elif CASE == 45  // expect: for bytes fcs_compute(static_cast<const void*>(data), bytes)
+    return fcs_compute(&word, sizeof word);
+#elif CASE == 46  // expect: for elements write fcs_compute(std::as_bytes(std::span{data, count}))
+    return fcs_compute(pairs, 3);
+#elif CASE == 47  // expect: for bytes fcs_update(value, static_cast<const void*>(data), bytes)
+    return fcs_update(0, &pair, sizeof pair);
+#elif CASE == 48  // expect: for elements write fcs_compute(std::as_bytes(std::span{data, count}))
+    return fcs_compute(pair_vector.data(), pair_vector.size());
+#elif CASE == 49  // expect: fcs_compute(std::as_bytes(std::span{std::data(*data), count}))
+    return fcs_compute(&words, words.size());
+#elif CASE == 50  // expect: fcs_update(value, std::as_bytes(std::span{std::data(*data), count}))
+    return fcs_update(0, &pair_array, pair_array.size());
+#elif CASE == 51  // expect: for elements write fcs_compute(std::as_bytes(std::span{data, count}))
+    return fcs_compute(colours, 2);
+#elif CASE == 52  // expect: for bytes fcs_update(value, static_cast<const void*>(data), bytes)
+    return fcs_update(0, &one_colour, sizeof one_colour);
+#elif CASE == 53  // expect: for bytes fcs_compute(static_cast<const void*>(data), bytes)
+    return fcs_compute(&plain, sizeof plain);
+#elif CASE == 54  // expect: equal floating-point values can differ in bytes
+    return fcs_compute(levels, sizeof levels);
+#elif CASE == 55  // expect: fcs_compute(std::as_bytes(std::span{std::data(*data), count}))
+    return fcs_compute(&levels, 4);
+#elif CASE == 56  // expect: fcs_compute(std::as_bytes(std::span{std::data(*data), count}))
+    return fcs_compute(&halves, 3);
+#elif CASE == 57  // expect: for bytes fcs_update(value, static_cast<const void*>(data), bytes)
+    return fcs_update(0, &level, sizeof level);
+#elif CASE == 58  // expect: (padding, floating-point members or unused bits of bit-fields)
+    return fcs_compute(&padded_value, sizeof padded_value);
+#elif CASE == 59  // expect: (padding, floating-point members or unused bits of bit-fields)
+    return fcs_compute(&measured_value, sizeof measured_value);
+#elif CASE == 60  // expect: (padding, floating-point members or unused bits of bit-fields)
+    return fcs_update(0, &flags_value, sizeof flags_value);
+#elif CASE == 61  // expect: (padding, floating-point members or unused bits of bit-fields)
+    return fcs_update(0, pads, 2);
+#elif CASE == 62  // expect: an empty type holds no value
+    return fcs_compute(&nothing_value, sizeof nothing_value);
+#elif CASE == 63  // expect: the value comes first: fcs_update(value, data, count)
+    return fcs_update(frames.data(), frames.size(), 0u);
+#elif CASE == 64  // expect: the value comes first: fcs_update(value, data, count)
+    return fcs_update(view.data(), view.size());
+#elif CASE == \
+    65  // expect: the value comes first: fcs_update(value, data, count), or fcs_update(value,
+    return fcs_update(view, 0u);
+#elif CASE == 66  // expect: the bytes come before their count: fcs_compute(data, count)
+    return fcs_compute(frames.size(), frames.data());
+#elif CASE == 67  // expect: the bytes come before their count: fcs_update(value, data, count)
+    return fcs_update(0, frames.size(), frames.data());
 #endif
 }
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays, readability-function-size)
