@@ -13,6 +13,8 @@
 //   FCS_CRC_SIMD=0|1|2         the AVX2 form: 0 none (default), 1 always, 2 in builds
 //                              optimised for speed (CMake's AUTO); x86-64 under GCC or clang
 //   FCS_CRC_AVR_TABLE_IN_SRAM=0|1  on AVR, the table in flash (0, the default) or in SRAM
+//   FCS_CRC_AVR_ASSEMBLY=0|1   on AVR, the byte loop in assembly (default: where the core has
+//                              lpm Rd, Z+) or the C++ byte step (0)
 //   FCS_NIBBLE_TABLE_ATTRIBUTES  elsewhere, attributes that place the table (default: none)
 //
 // 2. Results, each of which the sources test by name:
@@ -22,6 +24,9 @@
 //   FCS_CRC_WORD_READ     FCS_CRC_READ_ONE_LOAD or FCS_CRC_READ_FOUR_BYTES
 //   FCS_CRC_TABLE_MEMORY  FCS_CRC_TABLE_CONSTANT_DATA or FCS_CRC_TABLE_AVR_FLASH, with the
 //                         table's attributes, FCS_CRC_TABLE_PLACEMENT
+//   FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_LOOP_NONE, or the byte loop in AVR assembly with its
+//                         4-bit shift by multiplying (FCS_CRC_AVR_LOOP_SHIFT_BY_MUL) or by
+//                         swapping nibbles (FCS_CRC_AVR_LOOP_SHIFT_BY_SWAP)
 //   FCS_CRC_AVX2          1 where the AVX2 form is compiled beside the portable one
 //   FCS_CRC_PROOFS        1 where the build proves its loops at compile time; it only adds
 //                         static_asserts, so that every level compiles the same object code
@@ -39,6 +44,9 @@
 #define FCS_CRC_READ_FOUR_BYTES 2
 #define FCS_CRC_TABLE_CONSTANT_DATA 1
 #define FCS_CRC_TABLE_AVR_FLASH 2
+#define FCS_CRC_AVR_LOOP_NONE 0
+#define FCS_CRC_AVR_LOOP_SHIFT_BY_MUL 1
+#define FCS_CRC_AVR_LOOP_SHIFT_BY_SWAP 2
 
 // The loop. Lanes pay only on a core that runs several chains of look-ups side by side: they
 // were measured to on x86-64, and they cost time and code on in-order cores such as Cortex-M,
@@ -80,6 +88,25 @@
 #define FCS_CRC_WORD_READ FCS_CRC_READ_FOUR_BYTES
 #endif
 
+// AVR's byte loop in assembly, scheduled by hand (fcs_crc_avr.h): 61.05 cycles a byte over
+// 1518 bytes on an ATmega328P at -Os and -O2, 57.05 with the table in SRAM, against the C++
+// step's 89.05 and 92.05, on which avr-gcc 5.4 spends a third in register copies and index
+// arithmetic; and 46 and 44 bytes less code. The whole loop is assembly, which keeps the
+// table's page and the constant 16 in registers and clears r1 once. It reads the table with
+// lpm Rd, Z+ (the LPMX instructions) and shifts by 4 with mul where the core multiplies, with
+// swap and masks where it does not (an ATtiny85), 3 cycles a byte more; a core without LPMX
+// keeps the C++ step, as does FCS_CRC_AVR_ASSEMBLY=0.
+#if defined(__AVR__) && !defined(__AVR_TINY__) && defined(__AVR_HAVE_LPMX__) && \
+    !(defined(FCS_CRC_AVR_ASSEMBLY) && FCS_CRC_AVR_ASSEMBLY == 0)
+#if defined(__AVR_HAVE_MUL__)
+#define FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_LOOP_SHIFT_BY_MUL
+#else
+#define FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_LOOP_SHIFT_BY_SWAP
+#endif
+#else
+#define FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_LOOP_NONE
+#endif
+
 // Where the table lives. An AVR core reads flash and SRAM with different instructions, and a
 // table left as plain constant data is copied to SRAM at start-up: 64 bytes of an ATmega328P's
 // 2048. So there it stays in flash, read with lpm, unless FCS_CRC_AVR_TABLE_IN_SRAM=1 trades
@@ -88,9 +115,16 @@
 // a table in RAM is read faster, for instance with
 // -DFCS_NIBBLE_TABLE_ATTRIBUTES='__attribute__((section(".data.fcs_nibble_table")))'
 // where the startup code copies .data* to RAM.
+// The assembly loop keeps the high byte of the table's flash address for all 16 entries,
+// which holds where the table is aligned to 64 bytes: that costs up to 60 bytes of flash
+// before it, and none of SRAM.
 #if defined(__AVR__) && !(defined(FCS_CRC_AVR_TABLE_IN_SRAM) && FCS_CRC_AVR_TABLE_IN_SRAM == 1)
 #define FCS_CRC_TABLE_MEMORY FCS_CRC_TABLE_AVR_FLASH
+#if FCS_CRC_AVR_BYTE_LOOP != FCS_CRC_AVR_LOOP_NONE
+#define FCS_CRC_TABLE_PLACEMENT __attribute__((__progmem__, __aligned__(64)))
+#else
 #define FCS_CRC_TABLE_PLACEMENT __attribute__((__progmem__))
+#endif
 #elif defined(FCS_NIBBLE_TABLE_ATTRIBUTES)
 #define FCS_CRC_TABLE_MEMORY FCS_CRC_TABLE_CONSTANT_DATA
 #define FCS_CRC_TABLE_PLACEMENT FCS_NIBBLE_TABLE_ATTRIBUTES
@@ -168,6 +202,13 @@
 #if defined(FCS_CRC_AVR_TABLE_IN_SRAM) && FCS_CRC_AVR_TABLE_IN_SRAM != 0 && \
     FCS_CRC_AVR_TABLE_IN_SRAM != 1
 #error "FCS_CRC_AVR_TABLE_IN_SRAM is 0 (flash) or 1 (SRAM)"
+#endif
+#if defined(FCS_CRC_AVR_ASSEMBLY) && FCS_CRC_AVR_ASSEMBLY != 0 && FCS_CRC_AVR_ASSEMBLY != 1
+#error "FCS_CRC_AVR_ASSEMBLY is 0 (the C++ byte step) or 1 (the assembly loop)"
+#endif
+#if defined(FCS_CRC_AVR_ASSEMBLY) && FCS_CRC_AVR_ASSEMBLY == 1 && \
+    FCS_CRC_AVR_BYTE_LOOP == FCS_CRC_AVR_LOOP_NONE
+#error "FCS_CRC_AVR_ASSEMBLY=1 asks for the AVR loop, which needs an AVR core with lpm Rd, Z+"
 #endif
 #if defined(__AVR__) && defined(FCS_NIBBLE_TABLE_ATTRIBUTES)
 #error "on AVR, FCS_CRC_AVR_TABLE_IN_SRAM places fcs_nibble_table, not FCS_NIBBLE_TABLE_ATTRIBUTES"

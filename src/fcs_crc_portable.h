@@ -27,12 +27,16 @@ static FCS_CRC_CONSTEXPR uint32_t update_bytes(uint32_t value, const uint8_t* by
     if (count == 0) {
         return value;
     }
+#if FCS_CRC_AVR_BYTE_LOOP != FCS_CRC_AVR_LOOP_NONE
+    return fcs_crc_avr_update_bytes(value, bytes, count);
+#else
     size_t index = 0;
     do {
         value ^= bytes[index];
         FCS_CRC_STEP_OVER_BYTE(value);
     } while (++index != count);
     return value;
+#endif
 }
 
 // Four bytes at once: xored in as one little-endian word, byte k rides in bits 8k to 8k+7

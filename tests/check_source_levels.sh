@@ -37,6 +37,8 @@ for compiler_and_flags in "$@"; do
     "-DFCS_CRC_AVR_TABLE_IN_SRAM=2|FCS_CRC_AVR_TABLE_IN_SRAM is 0 (flash) or 1 (SRAM)|any"
     "-DFCS_CRC_SIMD=1|exists for x86-64 under GCC or clang alone|not-x86-64"
     "-DFCS_NIBBLE_TABLE_ATTRIBUTES=|places fcs_nibble_table, not FCS_NIBBLE_TABLE_ATTRIBUTES|avr"
+    "-DFCS_CRC_AVR_ASSEMBLY=2|FCS_CRC_AVR_ASSEMBLY is 0 (the C++ byte step) or 1|any"
+    "-DFCS_CRC_AVR_ASSEMBLY=1|needs an AVR core with lpm Rd, Z+|no-lpmx"
   )
   macros=$("$compiler" "${flags[@]}" -dM -E -x c++ /dev/null)
   for contradiction in "${contradictions[@]}"; do
@@ -44,6 +46,7 @@ for compiler_and_flags in "$@"; do
     case $where in
       not-x86-64) ! grep -q '__x86_64__' <<<"$macros" || continue ;;
       avr) grep -q '__AVR__' <<<"$macros" || continue ;;
+      no-lpmx) ! grep -q '__AVR_HAVE_LPMX__' <<<"$macros" || continue ;;
     esac
     expect_refused "$compiler ${flags[*]} $setting" "$words" "$compiler" "${flags[@]}" "$setting" \
       -std=c++11 -I"$source_dir/src" -fsyntax-only "$source_dir/src/fcs_crc.cpp"
