@@ -7,6 +7,7 @@
 #else
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -86,16 +87,31 @@ concept char8_array_or_pointer =
     (std::is_pointer_v<std::decay_t<Chars>> &&
      is_char8<std::remove_const_t<std::remove_pointer_t<std::decay_t<Chars>>>>);
 
+// The same of wide text, whose literals end in a wide zero that the bytes would take in.
+template <typename Chars>
+concept wide_char_array_or_pointer = std::is_pointer_v<std::decay_t<Chars>> &&
+    (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<std::decay_t<Chars>>>, wchar_t> ||
+     std::is_same_v<std::remove_cv_t<std::remove_pointer_t<std::decay_t<Chars>>>, char16_t> ||
+     std::is_same_v<std::remove_cv_t<std::remove_pointer_t<std::decay_t<Chars>>>, char32_t>);
+
 // Any other pointer on its own: nothing says how many bytes it points to. An array is not one
 // here; it names its length.
 template <typename Pointer>
 concept pointer_without_count =
     std::is_pointer_v<std::remove_cvref_t<Pointer>> && !char_array_or_pointer<Pointer> &&
-    !char8_array_or_pointer<Pointer>;
+    !char8_array_or_pointer<Pointer> && !wide_char_array_or_pointer<Pointer>;
 
 // nullptr would otherwise become a text view of a null pointer, read until the process faults.
 template <typename Null>
 concept null_pointer = std::is_null_pointer_v<Null>;
+
+// A braced list of integers is a list of int, whose bytes are not the values written; one of
+// std::uint8_t, std::byte or characters is its bytes.
+template <typename Value>
+concept list_of_non_bytes = (std::is_integral_v<Value> ||
+                             std::is_enum_v<Value>)&&!std::is_same_v<Value, std::uint8_t> &&
+                            !std::is_same_v<Value, std::byte> && !std::is_same_v<Value, char> &&
+                            !is_char8<Value>;
 
 // An integer, a std::byte or another enum given where bytes go: 0 and NULL (an integer in
 // some C++ libraries) meant as no bytes, a count without its bytes, or one value meant as its
@@ -133,6 +149,16 @@ concept not_contiguous =
     std::ranges::range<const Elements&> && !std::ranges::contiguous_range<const Elements&> &&
     !packed_bits<Elements>;
 
+// A container or view names its own count; one given beside it is a slip, or meant to take
+// a part. An array is not one here: it decays to the pointer that a count goes with.
+template <typename Elements>
+concept range_with_count =
+    std::ranges::range<const Elements&> && !std::is_array_v<std::remove_reference_t<Elements>>;
+
+// Two iterators or pointers of one type, the ends of a run.
+template <typename Iterator>
+concept iterator_pair = std::input_or_output_iterator<std::remove_cvref_t<Iterator>>;
+
 template <typename Element>
 concept byte_element = std::is_same_v<Element, std::uint8_t> ||
     std::is_same_v<Element, std::byte> || text_character<Element>;
@@ -141,7 +167,7 @@ concept byte_element = std::is_same_v<Element, std::uint8_t> ||
 // need to count in bytes.
 template <typename Elements>
 concept wide_elements =
-    std::ranges::contiguous_range<const Elements&> &&
+    !wide_char_array_or_pointer<Elements> && std::ranges::contiguous_range<const Elements&> &&
     !byte_element<std::remove_cvref_t<std::ranges::range_reference_t<const Elements&>>> &&
     !std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Elements&>>>;
 
@@ -177,8 +203,15 @@ template <typename Element>
 concept one_byte_value = sizeof(Element) == 1 && std::has_unique_object_representations_v<Element>;
 
 template <typename Object>
+struct is_atomic : std::false_type {};
+template <typename Object>
+struct is_atomic<std::atomic<Object>> : std::true_type {};
+
+// Volatile or atomic objects, device memory or shared state, which the loops would read in
+// widths and an order of their own choosing; void and incomplete types too, when volatile.
+template <typename Object>
 concept volatile_object =
-    complete_object<element_of<Object>> && std::is_volatile_v<std::remove_all_extents_t<Object>>;
+    std::is_volatile_v<std::remove_all_extents_t<Object>> || is_atomic<element_of<Object>>::value;
 
 // An object whose bytes are not the value it holds: a pointer, a view, or what is not
 // trivially copyable (a std::vector or std::string holds its characters elsewhere). Its
@@ -223,15 +256,16 @@ concept object_with_stray_bytes = plain_object<Object> && std::is_class_v<elemen
                                   !is_reference_wrapper<element_of<Object>>::value &&
                                   !std::has_unique_object_representations_v<element_of<Object>>;
 
-// The rest of what the rule refuses: wider integers and enums, structs without padding,
-// and arrays of them, whose count could be of either.
+// The rest of what the rule refuses: wider integers and enums, structs without padding, and
+// arrays of anything, whose count could be of objects or of bytes (an array of one one-byte
+// object is one byte).
 template <typename Object>
-concept counted_either_way = plain_object<Object> && !one_byte_value<element_of<Object>> &&
+concept counted_either_way = plain_object<Object> && !one_byte_value<std::remove_cv_t<Object>> &&
                              !reference_wrapper_object<Object> && !floating_object<Object> &&
                              !empty_object<Object> && !object_with_stray_bytes<Object>;
 
-// Through a pointer to an array, a count of elements starts at its first, std::data(*data):
-// a span from the pointer itself would count whole arrays.
+// Through a pointer to arrays, a count may be of the arrays, of their elements, which start
+// at &(*data)[0], or of bytes; of arrays of bytes, a count of their elements is one of bytes.
 template <typename Object>
 struct is_std_array : std::false_type {};
 template <typename Object, std::size_t Length>
@@ -245,7 +279,11 @@ concept floating_array = floating_object<Object> && array_object<Object>;
 template <typename Object>
 concept element_counted_either_way = counted_either_way<Object> && !array_object<Object>;
 template <typename Object>
-concept array_counted_either_way = counted_either_way<Object> && array_object<Object>;
+concept byte_array_counted_either_way =
+    counted_either_way<Object> && array_object<Object> && one_byte_value<element_of<Object>>;
+template <typename Object>
+concept array_counted_either_way =
+    counted_either_way<Object> && array_object<Object> && !one_byte_value<element_of<Object>>;
 
 // What a refused call's diagnostic shows g++'s reader: the words to write instead, carried
 // as a parameter's type into the first line, which prints the deleted function's signature.
@@ -322,6 +360,20 @@ requires fcs_detail::char_container<Chars>
 }
 #endif
 
+// A braced list, or an initializer_list, of std::uint8_t, std::byte or characters: its bytes.
+template <typename Byte>
+requires fcs_detail::byte_element<Byte>
+[[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value,
+                                                 std::initializer_list<Byte> bytes) noexcept {
+    return fcs_detail::update(value, std::span<const Byte>{bytes.begin(), bytes.size()});
+}
+
+template <typename Byte>
+requires fcs_detail::byte_element<Byte>
+[[nodiscard]] constexpr std::uint32_t fcs_compute(std::initializer_list<Byte> bytes) noexcept {
+    return fcs_update(0, bytes);
+}
+
 template <typename Chars>
 requires fcs_detail::char_container<Chars>
 [[nodiscard]] constexpr std::uint32_t fcs_compute(const Chars& chars) noexcept {
@@ -378,33 +430,54 @@ requires fcs_detail::char_container<Chars>
     "a pointer alone has no count: write " call "data, count), or pass a span of the bytes"
 #define FCS_CRC_BRACED_LIST(call) \
     "a braced list names no type of byte: write std::to_array<std::uint8_t>({...})"
-#define FCS_CRC_WIDE_ELEMENTS(call) "the count is in bytes: pass std::as_bytes(std::span{elements})"
-#define FCS_CRC_VOLATILE(call) "volatile bytes: copy them into an ordinary buffer and pass that"
+#define FCS_CRC_WIDE_TEXT(call)                                                                    \
+    "a wide character array or pointer has no length of its own: take its characters as a view v " \
+    "(std::wstring_view, std::u16string_view or std::u32string_view) and pass "                    \
+    "std::as_bytes(std::span{v.data(), v.size()})"
+#define FCS_CRC_WIDE_ELEMENTS(call) \
+    "its elements are wider than a byte: for their bytes pass std::as_bytes(std::span{elements})"
+#define FCS_CRC_VOLATILE(call) \
+    "volatile or atomic bytes: copy them into an ordinary buffer and pass that"
 #define FCS_CRC_PACKED_BITS(call)                                           \
     "std::vector<bool> holds bits, not bytes: put the bytes you mean in a " \
     "std::vector<std::uint8_t> and pass that"
 #define FCS_CRC_NOT_CONTIGUOUS(call) \
     "the elements are not contiguous: pass a copy, std::vector(elements.begin(), elements.end())"
-#define FCS_CRC_NOT_ITS_VALUE(call) \
-    "its bytes are not its value: pass the container or view itself, or its data() and size()"
+#define FCS_CRC_RANGE_WITH_COUNT(call)                                 \
+    "a container or view has a count of its own: pass it alone, " call \
+    "bytes), or a part "                                               \
+    "of it, " call "std::span{bytes}.first(count))"
+#define FCS_CRC_ITERATOR_PAIR(call) "a pair of iterators: write " call "std::span{first, last})"
+#define FCS_CRC_NOT_ITS_VALUE(call)                                                            \
+    "its bytes need not be its value (a container or view holds an address, and what is not "  \
+    "trivially copyable may hold its value elsewhere): pass the container or view itself, or " \
+    "its data() and size(), and anything else member by member"
 #define FCS_CRC_REFERENCE_WRAPPER(call) \
     "a std::reference_wrapper holds an address: pass what it refers to, ref.get()"
-// Both readings of a count, each spelled right; through a pointer to an array, its elements
-// start at std::data(*data).
-#define FCS_CRC_SPELLINGS(call, first)                                                        \
-    "for elements write " call "std::as_bytes(std::span{" first ", count})); for bytes " call \
-    "static_cast<const void*>(data), bytes)"
-#define FCS_CRC_ELEMENTS_OR_BYTES(call) \
-    "the count could be of elements or of bytes: " FCS_CRC_SPELLINGS(call, "data")
-#define FCS_CRC_ARRAY_ELEMENTS_OR_BYTES(call)                                     \
-    "the count could be of the array's elements or of bytes: " FCS_CRC_SPELLINGS( \
-        call, "std::data(*data)")
+// Each reading of a count, spelled right: of the objects pointed to, of the elements of the
+// arrays pointed to, of bytes.
+#define FCS_CRC_OF_OBJECTS(call, objects) \
+    "for " objects " write " call "std::as_bytes(std::span{data, count}))"
+#define FCS_CRC_OF_ARRAY_ELEMENTS(call) \
+    "; for their elements " call "std::as_bytes(std::span{&(*data)[0], count}))"
+#define FCS_CRC_OF_BYTES(call) "; for bytes " call "static_cast<const void*>(data), bytes)"
+#define FCS_CRC_ELEMENTS_OR_BYTES(call)                                                 \
+    "the count could be of elements or of bytes: " FCS_CRC_OF_OBJECTS(call, "elements") \
+        FCS_CRC_OF_BYTES(call)
+#define FCS_CRC_ARRAYS_OR_BYTES(call)                                               \
+    "the count could be of arrays or of bytes: " FCS_CRC_OF_OBJECTS(call, "arrays") \
+        FCS_CRC_OF_BYTES(call)
+#define FCS_CRC_ARRAYS_ELEMENTS_OR_BYTES(call)                                          \
+    "the count could be of arrays, of their elements or of bytes: " FCS_CRC_OF_OBJECTS( \
+        call, "arrays") FCS_CRC_OF_ARRAY_ELEMENTS(call) FCS_CRC_OF_BYTES(call)
 #define FCS_CRC_FLOATING_WORDS                                                                  \
     "equal floating-point values can differ in bytes (0.0 and -0.0, NaNs): if their bytes are " \
     "what you mean, "
-#define FCS_CRC_FLOATING(call) FCS_CRC_FLOATING_WORDS FCS_CRC_SPELLINGS(call, "data")
-#define FCS_CRC_FLOATING_ARRAY(call) \
-    FCS_CRC_FLOATING_WORDS FCS_CRC_SPELLINGS(call, "std::data(*data)")
+#define FCS_CRC_FLOATING(call) \
+    FCS_CRC_FLOATING_WORDS FCS_CRC_OF_OBJECTS(call, "elements") FCS_CRC_OF_BYTES(call)
+#define FCS_CRC_FLOATING_ARRAY(call)                                                          \
+    FCS_CRC_FLOATING_WORDS FCS_CRC_OF_OBJECTS(call, "arrays") FCS_CRC_OF_ARRAY_ELEMENTS(call) \
+        FCS_CRC_OF_BYTES(call)
 #define FCS_CRC_STRAY_BYTES(call)                                                         \
     "its bytes are not all its value (padding, floating-point members or unused bits of " \
     "bit-fields), so equal objects can differ: compute over its members"
@@ -417,14 +490,23 @@ requires fcs_detail::char_container<Chars>
 // clang-format off
 FCS_CRC_REFUSED_BYTES(char_array_or_pointer, FCS_CRC_TEXT_OR_BYTES, Bytes&&);
 FCS_CRC_REFUSED_BYTES(char8_array_or_pointer, FCS_CRC_UTF8_TEXT, Bytes&&);
+FCS_CRC_REFUSED_BYTES(wide_char_array_or_pointer, FCS_CRC_WIDE_TEXT, Bytes&&);
 FCS_CRC_REFUSED_BYTES(null_pointer, FCS_CRC_NULL_POINTER, Bytes);
 FCS_CRC_REFUSED_BYTES(lone_value, FCS_CRC_LONE_VALUE, Bytes);
 FCS_CRC_REFUSED_BYTES(pointer_without_count, FCS_CRC_POINTER_WITHOUT_COUNT, Bytes&&);
-FCS_CRC_REFUSED_BYTES(lone_value, FCS_CRC_BRACED_LIST, std::initializer_list<Bytes>);
+FCS_CRC_REFUSED_BYTES(list_of_non_bytes, FCS_CRC_BRACED_LIST, std::initializer_list<Bytes>);
 FCS_CRC_REFUSED_BYTES(wide_elements, FCS_CRC_WIDE_ELEMENTS, const Bytes&);
 FCS_CRC_REFUSED_BYTES(volatile_view, FCS_CRC_VOLATILE, const Bytes&);
 FCS_CRC_REFUSED_BYTES(packed_bits, FCS_CRC_PACKED_BITS, const Bytes&);
 FCS_CRC_REFUSED_BYTES(not_contiguous, FCS_CRC_NOT_CONTIGUOUS, const Bytes&);
+template <typename Bytes, typename Count> requires fcs_detail::range_with_count<Bytes> && fcs_detail::lone_value<Count>
+FCS_CRC_REFUSED(FCS_CRC_RANGE_WITH_COUNT("fcs_compute("), fcs_compute, const Bytes&, Count);
+template <typename Bytes, typename Count> requires fcs_detail::range_with_count<Bytes> && fcs_detail::lone_value<Count>
+FCS_CRC_REFUSED(FCS_CRC_RANGE_WITH_COUNT("fcs_update(value, "), fcs_update, std::uint32_t, const Bytes&, Count);
+template <typename Iterator> requires fcs_detail::iterator_pair<Iterator>
+FCS_CRC_REFUSED(FCS_CRC_ITERATOR_PAIR("fcs_compute("), fcs_compute, Iterator, Iterator);
+template <typename Iterator> requires fcs_detail::iterator_pair<Iterator>
+FCS_CRC_REFUSED(FCS_CRC_ITERATOR_PAIR("fcs_update(value, "), fcs_update, std::uint32_t, Iterator, Iterator);
 
 // The pointer-and-count form: the kinds whose own words say more, then the rule's.
 FCS_CRC_REFUSED_POINTER(bytes_are_not_its_value, FCS_CRC_NOT_ITS_VALUE);
@@ -435,7 +517,8 @@ FCS_CRC_REFUSED_POINTER(floating_array, FCS_CRC_FLOATING_ARRAY);
 FCS_CRC_REFUSED_POINTER(object_with_stray_bytes, FCS_CRC_STRAY_BYTES);
 FCS_CRC_REFUSED_POINTER(empty_object, FCS_CRC_EMPTY);
 FCS_CRC_REFUSED_POINTER(element_counted_either_way, FCS_CRC_ELEMENTS_OR_BYTES);
-FCS_CRC_REFUSED_POINTER(array_counted_either_way, FCS_CRC_ARRAY_ELEMENTS_OR_BYTES);
+FCS_CRC_REFUSED_POINTER(byte_array_counted_either_way, FCS_CRC_ARRAYS_OR_BYTES);
+FCS_CRC_REFUSED_POINTER(array_counted_either_way, FCS_CRC_ARRAYS_ELEMENTS_OR_BYTES);
 
 // Arguments out of order.
 template <typename Pointer, typename Count> requires fcs_detail::pointer_without_count<Pointer> && fcs_detail::lone_value<Count>
@@ -453,8 +536,14 @@ FCS_CRC_REFUSED(FCS_CRC_BYTES_BEFORE_COUNT("fcs_update(value, "), fcs_update, st
 #undef FCS_CRC_REFUSED
 #undef FCS_CRC_REFUSED_BYTES
 #undef FCS_CRC_REFUSED_POINTER
-#undef FCS_CRC_SPELLINGS
-#undef FCS_CRC_ARRAY_ELEMENTS_OR_BYTES
+#undef FCS_CRC_WIDE_TEXT
+#undef FCS_CRC_RANGE_WITH_COUNT
+#undef FCS_CRC_ITERATOR_PAIR
+#undef FCS_CRC_OF_OBJECTS
+#undef FCS_CRC_OF_ARRAY_ELEMENTS
+#undef FCS_CRC_OF_BYTES
+#undef FCS_CRC_ARRAYS_OR_BYTES
+#undef FCS_CRC_ARRAYS_ELEMENTS_OR_BYTES
 #undef FCS_CRC_FLOATING_WORDS
 #undef FCS_CRC_FLOATING_ARRAY
 #undef FCS_CRC_TEXT_OR_BYTES

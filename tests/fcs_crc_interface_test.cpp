@@ -6,11 +6,13 @@
 #include "crc32_reference.hpp"
 
 #include <array>
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,14 +64,19 @@ static_assert(!computable<const std::uint8_t*>);
 static_assert(!computable<const void*>);
 static_assert(!computable<std::deque<std::uint8_t>>);
 static_assert(!computable<std::vector<bool>>);
+static_assert(!computable<const wchar_t[4]>);
+static_assert(!computable<const char16_t*>);
+static_assert(!computable<std::initializer_list<int>>);
+static_assert(computable<std::initializer_list<std::uint8_t>>);
+static_assert(computable<std::initializer_list<std::byte>>);
 static_assert(!computable<std::span<volatile char>>);
 static_assert(!computable<std::span<const volatile std::uint8_t>>);
 static_assert(!computable<volatile std::uint8_t[18]>);
 
 // The pointer-and-count forms take a pointer and a count where the count cannot be misread:
-// one-byte elements whose bits are all their value, arrays and std::arrays of them, void and
-// incomplete types. They refuse every other complete type, containers, views, pointers and
-// volatile objects among them.
+// to objects of one byte whose bits are all their value, to void and to incomplete types.
+// They refuse every other complete type: arrays, whose count could be of arrays or of bytes,
+// containers, views, pointers, volatile and atomic objects among them.
 template <typename Object>
 concept computable_by_address = requires(const Object* object, std::size_t count,
                                          std::uint32_t value) {
@@ -93,11 +100,13 @@ static_assert(computable_by_address<std::byte>);
 static_assert(computable_by_address<bool>);
 static_assert(computable_by_address<octet>);
 static_assert(computable_by_address<one_byte>);
-static_assert(computable_by_address<std::uint8_t[18]>);
-static_assert(computable_by_address<const std::byte[2][4]>);
-static_assert(computable_by_address<std::array<std::uint8_t, 18>>);
-static_assert(computable_by_address<std::array<std::array<octet, 4>, 2>>);
+static_assert(computable_by_address<std::uint8_t[1]>);
 static_assert(computable_by_address<declared_elsewhere>);
+static_assert(!computable_by_address<std::uint8_t[18]>);
+static_assert(!computable_by_address<const std::byte[2][4]>);
+static_assert(!computable_by_address<std::array<std::uint8_t, 18>>);
+static_assert(!computable_by_address<std::atomic<std::uint8_t>>);
+static_assert(!computable_by_address<volatile void>);
 static_assert(!computable_by_address<std::vector<std::uint8_t>>);
 static_assert(!computable_by_address<std::string>);
 static_assert(!computable_by_address<std::string[2]>);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <initializer_list>
 #include <numeric>
 #include <random>
 #include <span>
@@ -298,27 +299,27 @@ TEST(FcsPointerForms, TheRefusalsSpellingsCoverTheBytesMeant) {
         expect_covers(bytes_of(pairs), fcs_compute(std::as_bytes(std::span{data, count})),
                       fcs_update(value, std::as_bytes(std::span{data, count})));
     }
+    // The advice's spelling for a pointer to an array's elements, which serves C arrays too.
+    // NOLINTBEGIN(readability-container-data-pointer)
     {  // fcs_compute(&a, a.size()) over a std::array of 16-bit words, and of pairs
         const std::array<std::uint16_t, 3> words{0x0102, 0x0304, 0xA5A5};
         const auto* data = &words;
         const std::size_t count = words.size();
-        expect_covers(bytes_of(words),
-                      fcs_compute(std::as_bytes(std::span{std::data(*data), count})),
-                      fcs_update(value, std::as_bytes(std::span{std::data(*data), count})));
+        expect_covers(bytes_of(words), fcs_compute(std::as_bytes(std::span{&(*data)[0], count})),
+                      fcs_update(value, std::as_bytes(std::span{&(*data)[0], count})));
         const std::array<pair16, 2> pair_array{pairs[0], pairs[1]};
         const auto* pair_data = &pair_array;
-        expect_covers(
-            bytes_of(pair_array),
-            fcs_compute(std::as_bytes(std::span{std::data(*pair_data), pair_array.size()})),
-            fcs_update(value, std::as_bytes(std::span{std::data(*pair_data), 2})));
+        expect_covers(bytes_of(pair_array),
+                      fcs_compute(std::as_bytes(std::span{&(*pair_data)[0], pair_array.size()})),
+                      fcs_update(value, std::as_bytes(std::span{&(*pair_data)[0], 2})));
     }
+    // NOLINTEND(readability-container-data-pointer)
     {  // fcs_compute(&levels, 4): four floats, through a pointer to their array
         const float levels[4] = {0.5F, -0.0F, 3.25F, 1e9F};
         const auto* data = &levels;
         const std::size_t count = 4;
-        expect_covers(bytes_of(levels),
-                      fcs_compute(std::as_bytes(std::span{std::data(*data), count})),
-                      fcs_update(value, std::as_bytes(std::span{std::data(*data), count})));
+        expect_covers(bytes_of(levels), fcs_compute(std::as_bytes(std::span{&(*data)[0], count})),
+                      fcs_update(value, std::as_bytes(std::span{&(*data)[0], count})));
     }
     {  // fcs_compute(halves, sizeof halves), fcs_compute(&word, 4), fcs_compute(&pair, sizeof pair)
         const std::uint16_t halves[3] = {0xBEEF, 0x0001, 0xFFFF};
@@ -344,6 +345,41 @@ TEST(FcsPointerForms, TheRefusalsSpellingsCoverTheBytesMeant) {
         expect_covers(bytes(sample_frame.begin(), sample_frame.end()),
                       fcs_compute(std::vector(elements.begin(), elements.end())),
                       fcs_update(value, std::vector(elements.begin(), elements.end())));
+    }
+    {  // fcs_compute(rows, std::size(rows)), fcs_compute(v.data(), v.size()): counts of arrays
+        const std::uint8_t rows[3][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+        const auto* data = std::data(rows);
+        const std::size_t count = std::size(rows);
+        expect_covers(bytes_of(rows), fcs_compute(std::as_bytes(std::span{data, count})),
+                      fcs_update(value, std::as_bytes(std::span{data, count})));
+        const std::vector<std::array<std::uint8_t, 6>> addresses{{1, 2, 3, 4, 5, 6},
+                                                                 {7, 8, 9, 10, 11, 12}};
+        const auto* address_data = addresses.data();
+        expect_covers(bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                      fcs_compute(std::as_bytes(std::span{address_data, addresses.size()})),
+                      fcs_update(value, std::as_bytes(std::span{address_data, addresses.size()})));
+    }
+    {  // fcs_compute(L"123"): its characters; fcs_compute(frame, count), fcs_compute(first, last)
+        const std::u16string_view text = u"123";  // the advice's view v
+        expect_covers(bytes_of(std::array<char16_t, 3>{u'1', u'2', u'3'}),
+                      fcs_compute(std::as_bytes(std::span{text.data(), text.size()})),
+                      fcs_update(value, std::as_bytes(std::span{text.data(), text.size()})));
+        const bytes frame(sample_frame.begin(), sample_frame.end());
+        const std::size_t count = 5;
+        expect_covers(bytes(sample_frame.begin(), sample_frame.begin() + 5),
+                      fcs_compute(std::span{frame}.first(count)),
+                      fcs_update(value, std::span{frame}.first(count)));
+        const auto first = frame.begin() + 2;
+        const auto last = frame.end();
+        expect_covers(bytes(sample_frame.begin() + 2, sample_frame.end()),
+                      fcs_compute(std::span{first, last}),
+                      fcs_update(value, std::span{first, last}));
+    }
+    {  // braced lists and initializer_lists of bytes are their bytes
+        const std::initializer_list<std::uint8_t> listed = {0x31, 0x32, 0x33};
+        expect_covers(bytes{0x31, 0x32, 0x33}, fcs_compute(listed), fcs_update(value, listed));
+        expect_covers(bytes{0x31, 0x32}, fcs_compute({std::byte{0x31}, std::byte{0x32}}),
+                      fcs_update(value, {'1', '2'}));
     }
     {  // fcs_update(data, count, value) and fcs_compute(count, data)
         const std::uint8_t* data = sample_frame.data();

@@ -5,10 +5,12 @@
 #include "fcs_crc.hpp"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,21 +100,27 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
     const tagged_byte tagged[2] = {};
     const std::byte raw[4] = {};
     const unsigned char unsigned_bytes[4] = {};
+    [[maybe_unused]] const std::uint8_t rows[3][4] = {};
+    [[maybe_unused]] const std::vector<std::array<std::uint8_t, 6>> addresses(2);
+    [[maybe_unused]] const std::atomic<std::uint8_t> flags_byte{0};
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-array-to-pointer-decay): as C passes it
+    [[maybe_unused]] const volatile void* const device = device_buffer;
+    const std::initializer_list<std::uint8_t> listed = {0x31, 0x32, 0x33};
 #if CASE == 0
-    // Each element one byte, all of it value: with a count, as C passes arrays, decayed to
-    // pointers, and through pointers to whole arrays; any object through const void*, an
-    // opaque type; UTF-8 text as a view; nothing as an empty span or a null pointer with no
-    // count; and the refusals' own spellings.
+    // Each object pointed to one byte, all of it value, with a count, as C passes arrays,
+    // decayed to pointers; any object through const void*, an opaque type; UTF-8 text as a
+    // view; braced lists and initializer_lists of bytes; nothing as an empty span or a null
+    // pointer with no count; and the refusals' own spellings.
     // NOLINTBEGIN(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
     const std::uint16_t* const data = samples.data();
     return fcs_compute(frame, sizeof frame) ^ fcs_compute(const_frame, sizeof const_frame) ^
-           fcs_compute(&const_frame, sizeof const_frame) ^
-           fcs_compute(&byte_array, sizeof byte_array) ^
-           fcs_compute(&bytes_frame, sizeof bytes_frame) ^
+           fcs_compute(static_cast<const void*>(&const_frame), sizeof const_frame) ^
+           fcs_compute(byte_array.data(), byte_array.size()) ^ fcs_compute(byte_array) ^
+           fcs_compute(bytes_frame, sizeof bytes_frame) ^
            fcs_compute(signed_bytes, sizeof signed_bytes) ^
            fcs_update(0, small_integers, sizeof small_integers) ^
            fcs_compute(truths, sizeof truths) ^ fcs_compute(octets, sizeof octets) ^
-           fcs_update(0, &tagged, sizeof tagged) ^ fcs_compute(raw, sizeof raw) ^
+           fcs_update(0, tagged, sizeof tagged) ^ fcs_compute(raw, sizeof raw) ^
            fcs_compute(unsigned_bytes, sizeof unsigned_bytes) ^
            fcs_compute(utf8_text, sizeof utf8_text) ^
            fcs_compute(static_cast<const void*>(&plain), sizeof plain) ^
@@ -130,7 +138,10 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
            fcs_update(0, static_cast<const void*>(data), count) ^
            fcs_compute(std::to_array<std::uint8_t>({0x31, 0x32, 0x33})) ^
            fcs_compute(std::vector(pieces.begin(), pieces.end())) ^
-           fcs_compute(std::as_bytes(std::span{&word, 1})) ^
+           fcs_compute(std::as_bytes(std::span{&word, 1})) ^ fcs_compute(listed) ^
+           fcs_update(0, {std::byte{0x31}, std::byte{0x32}}) ^ fcs_compute({'1', '2'}) ^
+           fcs_compute(std::span{view.begin(), view.end()}) ^
+           fcs_compute(std::span{frames}.first(count)) ^
            static_cast<std::uint32_t>(flags_value.ready) ^
            static_cast<std::uint32_t>(sizeof nothing_value);
     // NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
@@ -235,9 +246,11 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
     return fcs_update(0, &pair, sizeof pair);
 #elif CASE == 48  // expect: for elements write fcs_compute(std::as_bytes(std::span{data, count}))
     return fcs_compute(pair_vector.data(), pair_vector.size());
-#elif CASE == 49  // expect: fcs_compute(std::as_bytes(std::span{std::data(*data), count}))
+#elif CASE == \
+    49  // expect: for their elements fcs_compute(std::as_bytes(std::span{&(*data)[0], count}))
     return fcs_compute(&words, words.size());
-#elif CASE == 50  // expect: fcs_update(value, std::as_bytes(std::span{std::data(*data), count}))
+#elif CASE == 50  // expect: for their elements fcs_update(value,
+                  // std::as_bytes(std::span{&(*data)[0], count}))
     return fcs_update(0, &pair_array, pair_array.size());
 #elif CASE == 51  // expect: for elements write fcs_compute(std::as_bytes(std::span{data, count}))
     return fcs_compute(colours, 2);
@@ -247,9 +260,11 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
     return fcs_compute(&plain, sizeof plain);
 #elif CASE == 54  // expect: equal floating-point values can differ in bytes
     return fcs_compute(levels, sizeof levels);
-#elif CASE == 55  // expect: fcs_compute(std::as_bytes(std::span{std::data(*data), count}))
+#elif CASE == \
+    55  // expect: for their elements fcs_compute(std::as_bytes(std::span{&(*data)[0], count}))
     return fcs_compute(&levels, 4);
-#elif CASE == 56  // expect: fcs_compute(std::as_bytes(std::span{std::data(*data), count}))
+#elif CASE == \
+    56  // expect: for their elements fcs_compute(std::as_bytes(std::span{&(*data)[0], count}))
     return fcs_compute(&halves, 3);
 #elif CASE == 57  // expect: for bytes fcs_update(value, static_cast<const void*>(data), bytes)
     return fcs_update(0, &level, sizeof level);
@@ -274,6 +289,33 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
     return fcs_compute(frames.size(), frames.data());
 #elif CASE == 67  // expect: the bytes come before their count: fcs_update(value, data, count)
     return fcs_update(0, frames.size(), frames.data());
+#elif CASE == 68  // expect: for arrays write fcs_compute(std::as_bytes(std::span{data, count}))
+    return fcs_compute(rows, std::size(rows));
+#elif CASE == 69  // expect: for bytes fcs_compute(static_cast<const void*>(data), bytes)
+    return fcs_compute(&bytes_frame, sizeof bytes_frame);
+#elif CASE == \
+    70  // expect: for arrays write fcs_update(value, std::as_bytes(std::span{data, count}))
+    return fcs_update(0, addresses.data(), addresses.size());
+#elif CASE == 71  // expect: for bytes fcs_compute(static_cast<const void*>(data), bytes)
+    return fcs_compute(&byte_array, sizeof byte_array);
+#elif CASE == 72  // expect: std::as_bytes(std::span{v.data(), v.size()})
+    return fcs_compute(L"123456789");
+#elif CASE == 73  // expect: std::as_bytes(std::span{v.data(), v.size()})
+    return fcs_update(0, u"56789");
+#elif CASE == 74  // expect: pass it alone, fcs_compute(bytes), or a part of it
+    return fcs_compute(frames, frames.size());
+#elif CASE == 75  // expect: fcs_update(value, std::span{bytes}.first(count))
+    return fcs_update(0, text, count);
+#elif CASE == 76  // expect: a pair of iterators: write fcs_compute(std::span{first, last})
+    return fcs_compute(view.begin(), view.end());
+#elif CASE == 77  // expect: a pair of iterators: write fcs_update(value, std::span{first, last})
+    return fcs_update(0, frames.data(), frames.data() + frames.size());
+#elif CASE == 78  // expect: volatile or atomic bytes: copy them into an ordinary buffer
+    return fcs_compute(device, sizeof device_buffer);
+#elif CASE == 79  // expect: volatile or atomic bytes: copy them into an ordinary buffer
+    return fcs_compute(&flags_byte, 1);
+#elif CASE == 80  // expect: write std::to_array<std::uint8_t>({...})
+    return fcs_update(0, {1, 2, 3});
 #endif
 }
 // NOLINTEND(cppcoreguidelines-avoid-c-arrays, readability-function-size)
