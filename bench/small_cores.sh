@@ -2,10 +2,10 @@
 # Counts what fcs_compute and its peers cost a call on small cores, exactly, with the image
 # tests/bare_metal/fcs_bench_image.c: instructions on Cortex-M0+, M3 and M4 under GCC and
 # clang (QEMU's -icount and SysTick) and on RV32IMC, RV32EC and RV32IMC with Zba (QEMU's
-# -icount and minstret), cycles on an ATmega328P (simavr). Each target is built at -Os and
-# -O2. Prints the counts per byte and per call as a Markdown table per family, and fails if
-# fcs_compute breaks one of its limits ("textbook" is nibble_conventional, "byte table"
-# bytewise_256, each in the same build; the family's own compiler throughout):
+# -icount and minstret), cycles on an ATmega328P and an ATtiny85 (simavr). Each target is
+# built at -Os and -O2. Prints the counts per byte and per call as a Markdown table per family,
+# and fails if fcs_compute breaks one of its limits ("textbook" is nibble_conventional, "byte
+# table" bytewise_256, each in the same build; the family's own compiler throughout):
 #   Cortex-M, GCC: -Os, from 64 bytes, at most the textbook loop; -O2 on M3 and M4, at most
 #     the textbook loop at every size and 1.05 times the byte table at 1518 and 4096 bytes.
 #   Cortex-M, clang: -Os, from 64 bytes, at most 1.01 times the textbook loop; -O2 on M3 and
@@ -13,16 +13,19 @@
 #   Cortex-M0+, -O2, both compilers: at most 11.5 instructions a byte at 1518 bytes.
 #   RISC-V (not Zba, which is reported only): -O2, at most the textbook loop at every size and
 #     13.5 instructions a byte at 1518; -Os, from 64 bytes, at most 1.01 times the textbook loop.
-#   AVR, tables in flash: at most the textbook loop at every size, and 100 cycles a byte at 1518.
+#   AVR, tables in flash: at most the textbook loop at every size, and 65 cycles a byte at 1518 (or the longest length the part counts).
 # It also fails unless each row of the compact tables (the cost a byte at 1518 bytes and the
 # bytes linked) stands in the README as printed, and unless fcs_compute's cost a byte at 1518
 # bytes stays within the exact limit bench/small_cores_limits.txt records for the target,
 # where the compiler is the version recorded beside it (other versions are reported, not
 # judged): counts repeat exactly, so the limits are 1 % above them, and a loss of 5 % fails.
-# With --update it instead writes the measured rows into the README and the limits file,
-# says what moved, and lowers limits freely; it raises one only for a target named with
-# --raise "CORE COMPILER LEVEL" (as the limits file names it) and a --reason, which goes
-# into docs/measurements.md.
+# A part whose SRAM does not hold 1518 bytes (an ATtiny85's 512) counts up to as many as it
+# holds, and its rows, its limit a byte and its exact limit are over that length, which its
+# row names.
+# With --update it instead writes the measured rows into the README (a new target's after the
+# row before it in its table) and the limits file, says what moved, and lowers limits freely;
+# it raises one only for a target named with --raise "CORE COMPILER LEVEL" (as the limits
+# file names it) and a --reason, which goes into docs/measurements.md.
 # Counts under -icount and in simavr repeat exactly. Cortex-M0+ code runs on QEMU's Cortex-M3
 # board, RV32E code on its RV32I core: each a superset with the same instructions.
 # Usage: bench/small_cores.sh [FAMILY...] [--work DIR] [--cmake SETTING]..., FAMILY cortex-m,
@@ -81,7 +84,10 @@ targets_of() {
       for arch in rv32imc rv32ec rv32imc_zba; do
         echo "$arch gcc riscv32-unknown-elf.cmake -DFCS_RISCV_ARCH=$arch"
       done ;;
-    avr) echo "atmega328p gcc avr.cmake -DFCS_AVR_MCU=atmega328p" ;;
+    avr)
+      for part in atmega328p attiny85; do
+        echo "$part gcc avr.cmake -DFCS_AVR_MCU=$part"
+      done ;;
   esac
 }
 
@@ -89,7 +95,7 @@ targets_of() {
 # the textbook loop and for the byte table (their wrappers, functions and tables).
 bytes_linked() {  # bytes_linked NAME COMPILER LEVEL BUILD: prints NAME COMPILER LEVEL and the three
   local image=$4/tests/bare_metal/fcs_bench_image_${3#-} nm=arm-none-eabi-nm
-  case $1 in rv32*) nm=riscv64-unknown-elf-nm ;; atmega*) nm=avr-nm ;; esac
+  case $1 in rv32*) nm=riscv64-unknown-elf-nm ;; atmega* | attiny*) nm=avr-nm ;; esac
   local object
   object=$(find "$4/tests/bare_metal/CMakeFiles/fcs_bench_image_${3#-}.dir" -name 'fcs_crc.cpp.o*' ! -name '*.d')
   "$nm" --defined-only "$object" | awk '{ print $3 }' >"$work/module_symbols"
@@ -104,7 +110,8 @@ bytes_linked() {  # bytes_linked NAME COMPILER LEVEL BUILD: prints NAME COMPILER
     END { print name, compiler, level, ours, nibble, bytewise }' "$work/module_symbols" -
 }
 
-# The row a target takes in the compact tables, as the README names it.
+# The row a target takes in the compact tables, as the README names it; a row over fewer bytes
+# than 1518 says over how many after a comma.
 label() {  # label NAME COMPILER LEVEL
   local core
   case $1 in
@@ -113,11 +120,12 @@ label() {  # label NAME COMPILER LEVEL
     rv32imc_zba) core="RISC-V RV32IMC with Zba" ;;
     rv32*) core="RISC-V ${1^^}" ;;
     atmega328p) core="AVR ATmega328P" ;;
+    attiny85) core="AVR ATtiny85" ;;
   esac
   echo "$core \`$3\`"
 }
 
-rm -f "$work/readme_differs" "$work/versions" "$work/rows" "$work/raised"
+rm -f "$work/readme_differs" "$work/versions" "$work/rows" "$work/raised" "$work/frames"
 for family in "${families[@]}"; do
   rm -f "$work/$family.counts" "$work/$family.bytes"
   while read -r name compiler file setting; do
@@ -142,6 +150,10 @@ for family in "${families[@]}"; do
         >>"$work/$family.counts"
     done
   done < <(targets_of "$family")
+  # Each target's frame: 1518 bytes, or the longest length its image counts below that.
+  awk '{ key = $1 " " $2 " " $3; if ($5 <= 1518 && $5 > frame[key] + 0) frame[key] = $5 }
+    END { for (key in frame) print key, frame[key] }' "$work/$family.counts" >"$work/$family.frames"
+  cat "$work/$family.frames" >>"$work/frames"
 
   unit=$(cat "$work/$family.unit")
   case $family in
@@ -160,18 +172,22 @@ for family in "${families[@]}"; do
   # The compact table: the cost a byte over the longest untagged frame, and the bytes linked.
   echo "| core, level | \`fcs_compute\` | textbook nibble loop | 1 KiB byte table | bytes: \`fcs_compute\` | nibble loop | byte table |"
   echo "|---|---:|---:|---:|---:|---:|---:|"
+  over=
   while read -r name compiler level ours nibble bytewise; do
-    row=$(awk -v row="$(label "$name" "$compiler" "$level")" -v key="$name $compiler $level" \
+    frame=$(awk -v key="$name $compiler $level" '$1 " " $2 " " $3 == key { print $4 }' "$work/$family.frames")
+    title=$(label "$name" "$compiler" "$level")
+    [ "$frame" = 1518 ] || { title="$title, over $frame bytes"; over=", or as many as a row names"; }
+    row=$(awk -v row="$title" -v key="$name $compiler $level" -v frame="$frame" \
       -v ours="$ours" -v nibble="$nibble" -v bytewise="$bytewise" '
-      $1 " " $2 " " $3 == key && $5 == 1518 { rate[$4] = $6 / 1518 }
+      $1 " " $2 " " $3 == key && $5 == frame { rate[$4] = $6 / frame }
       END { printf "| %s | %.2f | %.2f | %.2f | %s | %s | %s |\n", row, rate["fcs_compute"],
         rate["nibble_conventional"], rate["bytewise_256"], ours, nibble, bytewise }' "$work/$family.counts")
     echo "$row"
-    printf '%s\t%s\n' "$(label "$name" "$compiler" "$level")" "$row" >>"$work/rows"
+    printf '%s\t%s\t%s\n' "$family" "$(label "$name" "$compiler" "$level")" "$row" >>"$work/rows"
     [ "${#settings[@]}" -gt 0 ] || grep -Fxq -- "$row" "$root/README.md" || echo "$row" >>"$work/readme_differs"
   done <"$work/$family.bytes"
   echo
-  echo "$unit per byte over 1518 bytes, and bytes of code and table linked."
+  echo "$unit per byte over 1518 bytes$over, and bytes of code and table linked."
   echo
 
   awk -v unit="$unit" '
@@ -193,6 +209,7 @@ for family in "${families[@]}"; do
         for (r = 1; r <= routines; r++) {
           printf "| %s %s %s | `%s` |", part[1], part[2], part[3], routine[r]
           for (c = 1; c <= columns; c++) {
+            if (!((part[1], part[2], part[3], routine[r], size[c]) in per_call)) { printf " - |"; continue }
             calls = per_call[part[1], part[2], part[3], routine[r], size[c]]
             printf " %.2f (%.0f) |", calls / size[c], calls
           }
@@ -207,6 +224,7 @@ done
 
 # The limits, from the counts per call (the same size on both sides of each comparison).
 for family in "${families[@]}"; do cat "$work/$family.counts"; done | awk '
+  FILENAME == ARGV[1] { frame[$1 " " $2 " " $3] = $4; next }
   { per_call[$1, $2, $3, $4, $5] = $6; sizes[$5] = 1; targets[$1 " " $2 " " $3] = 1 }
   function fail(target, bytes, what) {
     printf "small_cores.sh: %s at %s bytes: fcs_compute %s\n", target, bytes, what > "/dev/stderr"
@@ -247,52 +265,58 @@ for family in "${families[@]}"; do cat "$work/$family.counts"; done | awk '
           if (level == "-O2" && b == 1518) per_byte(core, compiler, level, bytes, 13.5)
           if (level == "-Os" && b >= 64) against(core, compiler, level, bytes, "nibble_conventional", 1.01)
         }
-        if (core ~ /^atmega/) {
+        if (core ~ /^at(mega|tiny)/ && (core, compiler, level, "fcs_compute", bytes) in per_call) {
           against(core, compiler, level, bytes, "nibble_conventional", 1)
-          if (b == 1518) per_byte(core, compiler, level, bytes, 100)
+          if (b == frame[target]) per_byte(core, compiler, level, bytes, 65)
         }
       }
     }
     exit failed
-  }' || failed=1
-# The exact limits: each target's cost a byte at 1518 bytes, with its compiler's version.
+  }' "$work/frames" - || failed=1
+# The exact limits: each target's cost a byte over its frame, with its compiler's version.
 for family in "${families[@]}"; do cat "$work/$family.counts"; done |
-  awk '$4 == "fcs_compute" && $5 == 1518 { printf "%s %s %s %.4f\n", $1, $2, $3, $6 / 1518 }' |
-  sort >"$work/measured"
-# One line per target: core compiler level version measured limit (- where none is recorded).
+  awk 'FILENAME == ARGV[1] { frame[$1 " " $2 " " $3] = $4; next }
+    $4 == "fcs_compute" && $5 == frame[$1 " " $2 " " $3] { printf "%s %s %s %.4f %s\n", $1, $2, $3, $6 / $5, $5 }' \
+    "$work/frames" - | sort >"$work/measured"
+# One line per target: core compiler level version measured limit (- where none is recorded)
+# frame.
 join_limits() {
   local limits=$limits_file
   [ -s "$limits" ] || limits=/dev/null
   awk 'FILENAME == ARGV[1] { version[$1 " " $2] = $3; next }
        FILENAME == ARGV[2] { if ($0 !~ /^#/ && NF == 5) { limit[$1 " " $2 " " $3] = $5; at[$1 " " $2 " " $3] = $4 }; next }
        { key = $1 " " $2 " " $3; v = version[$1 " " $2]
-         print key, v, $4, (key in limit && at[key] == v) ? limit[key] : "-", (key in at) ? at[key] : "-" }' \
+         print key, v, $4, (key in limit && at[key] == v) ? limit[key] : "-", (key in at) ? at[key] : "-", $5 }' \
     "$work/versions" "$limits" "$work/measured"
 }
 if [ "${#settings[@]}" -gt 0 ]; then
   echo "Exact limits not judged: these builds take settings of their own."
 elif [ "$update" = 0 ]; then
-  while read -r core compiler level version measured limit recorded; do
-    if [ "$limit" = - ]; then
-      echo "$core $compiler $level: ${measured} a byte at 1518 bytes; no limit is recorded for version $version" \
+  while read -r core compiler level version measured limit recorded frame; do
+    if [ "$recorded" = - ]; then
+      echo "$core $compiler $level: ${measured} a byte at $frame bytes; no limit is recorded for it: not judged"
+    elif [ "$limit" = - ]; then
+      echo "$core $compiler $level: ${measured} a byte at $frame bytes; no limit is recorded for version $version" \
         "(the limits are for ${recorded}): not judged"
     elif awk -v m="$measured" -v l="$limit" 'BEGIN { exit !(m > l) }'; then
-      echo "small_cores.sh: $core $compiler $level: fcs_compute takes $measured a byte at 1518 bytes," \
+      echo "small_cores.sh: $core $compiler $level: fcs_compute takes $measured a byte at $frame bytes," \
         "over its exact limit $limit" >&2
       failed=1
     else
-      echo "$core $compiler $level: $measured a byte at 1518 bytes, within its exact limit $limit"
+      echo "$core $compiler $level: $measured a byte at $frame bytes, within its exact limit $limit"
     fi
   done < <(join_limits)
 else
   # Rewrite the limits: 1 % above each count, rounded up to a hundredth.
   refused=0
   {
-    echo "# Exact limits on fcs_compute's cost a byte at 1518 bytes (instructions on Cortex-M and RISC-V,"
-    echo "# cycles on AVR), 1 % above the counts, for the compiler versions beside them; written by"
-    echo "# bench/small_cores.sh --update. Fields: core, compiler, level, compiler version, limit."
+    echo "# Exact limits on fcs_compute's cost a byte at 1518 bytes, or over as many as a part's SRAM"
+    echo "# holds where that is fewer (an ATtiny85's, as small_cores.sh names them), in instructions on"
+    echo "# Cortex-M and RISC-V and cycles on AVR, 1 % above the counts, for the compiler versions beside"
+    echo "# them; written by bench/small_cores.sh --update. Fields: core, compiler, level, compiler"
+    echo "# version, limit."
     echo "# SPDX-License-Identifier: MIT"
-    while read -r core compiler level version measured limit recorded; do
+    while read -r core compiler level version measured limit recorded frame; do
       new=$(awk -v m="$measured" 'BEGIN { x = m * 1.01 * 100; r = int(x); if (r < x) r++; printf "%.2f", r / 100 }')
       old=$(awk -v k="$core $compiler $level" '$1 " " $2 " " $3 == k { print $5 " " $4 }' "$limits_file" 2>/dev/null || true)
       if [ -n "$old" ] && [ "${old#* }" = "$version" ] && awk -v n="$new" -v o="${old% *}" 'BEGIN { exit !(n > o) }'; then
@@ -304,8 +328,8 @@ else
           echo "small_cores.sh: $core $compiler $level would rise from ${old% *} to $new; name it with --raise and a --reason" >&2
           refused=1
         else
-          printf -- '- %s, %s %s %s: %s a byte at 1518 bytes, raised from %s: %s\n' "$(date -u +%Y-%m-%d)" \
-            "$core" "$compiler" "$level" "$new" "${old% *}" "$reason" >>"$work/raised"
+          printf -- '- %s, %s %s %s: %s a byte at %s bytes, raised from %s: %s\n' "$(date -u +%Y-%m-%d)" \
+            "$core" "$compiler" "$level" "$new" "$frame" "${old% *}" "$reason" >>"$work/raised"
         fi
       fi
       [ -z "$old" ] || [ "${old% *}" = "$new" ] || echo "moved: $core $compiler $level limit ${old% *} -> $new" >&2
@@ -325,14 +349,33 @@ else
       printf '\n### Exact limits raised\n\n' >>"$root/docs/measurements.md"
     cat "$work/raised" >>"$root/docs/measurements.md"
   fi
-  # Each README row whose label is the target's, replaced by the row measured.
-  while IFS=$'\t' read -r label row; do
-    old_row=$(grep -F -- "| $label |" "$root/README.md" || true)
+  # Each README row whose label is the target's, replaced by the row measured; a target with no
+  # row yet gets one after the row before it in its family's table.
+  previous_family= previous=
+  while IFS=$'\t' read -r family label row; do
+    [ "$family" = "$previous_family" ] || previous=
+    awk -v label="$label" -v previous="$previous" -v row="$row" -v old_row="$work/old_row" '
+      function named(line, name) {
+        return name != "" && (index(line, "| " name " |") == 1 || index(line, "| " name ", over ") == 1)
+      }
+      { line[NR] = $0 }
+      named($0, label) { at = NR }
+      named($0, previous) { after = NR }
+      END {
+        printf "%s", at ? line[at] "\n" : "" >old_row
+        if (!at && !after) exit 1
+        for (i = 1; i <= NR; i++) {
+          print (i == at ? row : line[i])
+          if (!at && i == after) print row
+        }
+      }' "$root/README.md" >"$work/README.md" ||
+      { echo "small_cores.sh: the README has no row for $label, nor one to put it after" >&2; exit 1; }
+    old_row=$(cat "$work/old_row")
     if [ "$old_row" != "$row" ]; then
       echo "moved: ${old_row:-(no row)} -> $row" >&2
-      awk -v label="| $label |" -v row="$row" 'index($0, label) == 1 { print row; next } { print }' \
-        "$root/README.md" >"$work/README.md" && cat "$work/README.md" >"$root/README.md"
+      cat "$work/README.md" >"$root/README.md"
     fi
+    previous_family=$family previous=$label
   done <"$work/rows"
   rm -f "$work/readme_differs"
   echo "wrote $limits_file and the README's rows"

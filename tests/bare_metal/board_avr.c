@@ -12,6 +12,14 @@ void console_write(const char *text) {
     }
 }
 
+/* Text in flash, as TEXT leaves it, read a byte at a time with lpm. */
+void console_write_text(const char *text) {
+    for (char character = (char)pgm_read_byte(text); character != '\0';
+         character = (char)pgm_read_byte(++text)) {
+        GPIOR0 = (uint8_t)character;
+    }
+}
+
 void board_exit(bool success) {
     GPIOR1 = success ? 0 : 1;
     for (;;) {

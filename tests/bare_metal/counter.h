@@ -10,7 +10,8 @@ void counter_start(void);
 
 /* The count so far, in ticks of counter_tick_size units (counter_unit): a tick count that
  * wraps at counter_tick_mask. Reading it costs the same every time, so a difference of two
- * readings is the code between them plus a constant. */
+ * readings is the code between them plus a constant. counter_unit is text as bare_metal.h's
+ * TEXT_IN_FLASH places it. */
 uint32_t counter_ticks(void);
 extern const uint32_t counter_tick_mask;
 extern const uint32_t counter_tick_size;

@@ -2,11 +2,12 @@
 /* SPDX-License-Identifier: MIT */
 #include <avr/io.h>
 
+#include "bare_metal.h"
 #include "counter.h"
 
 const uint32_t counter_tick_mask = 0xFFFFFFFFu;
 const uint32_t counter_tick_size = 1;
-const char counter_unit[] = "cycles";
+const char counter_unit[] TEXT_IN_FLASH = "cycles";
 const uint32_t counter_loop_round = 4; /* sbiw 2, brne taken 2 */
 
 void counter_start(void) {}

@@ -31,21 +31,40 @@ __attribute__((noinline)) static uint32_t run_bitwise(const uint8_t *bytes, size
     return crc32_bitwise(bytes, count);
 }
 
+/* The names are text as TEXT_IN_FLASH places it. */
+static const char fcs_compute_name[] TEXT_IN_FLASH = "fcs_compute";
+static const char nibble_name[] TEXT_IN_FLASH = "nibble_conventional";
+static const char bytewise_name[] TEXT_IN_FLASH = "bytewise_256";
+static const char bitwise_name[] TEXT_IN_FLASH = "bitwise";
 static const struct {
     const char *name;
     routine run;
 } routines[] = {
-    {"fcs_compute", run_fcs_compute},
-    {"nibble_conventional", run_nibble},
-    {"bytewise_256", run_bytewise},
-    {"bitwise", run_bitwise},
+    {fcs_compute_name, run_fcs_compute},
+    {nibble_name, run_nibble},
+    {bytewise_name, run_bytewise},
+    {bitwise_name, run_bitwise},
 };
 enum { routine_count = sizeof routines / sizeof routines[0] };
 
-/* An ATmega328P has 2 KiB of SRAM: the longest untagged frame is the most it holds. */
+/* An ATmega328P has 2 KiB of SRAM: the longest untagged frame is the most it holds. A part
+ * with less counts as much of one as its SRAM holds beside what else the image keeps there,
+ * 52 bytes of data and 111 of stack at most on an ATtiny85, with some to spare: 336 bytes of
+ * its 512. simavr_run fails a run whose stack came down into the data. */
 #if defined(__AVR__)
-static const uint16_t sizes[] = {18, 64, 256, 1518};
+#include <avr/io.h>
+#define SRAM_BYTES (RAMEND + 1 - RAMSTART)
+#define SRAM_KEPT 176
+#if SRAM_BYTES >= 1518 + SRAM_KEPT
 #define DATA_BYTES 1518
+#else
+#define DATA_BYTES (SRAM_BYTES - SRAM_KEPT)
+#endif
+static const uint16_t sizes[] = {18, 64, 256, DATA_BYTES};
+/* The sizes rise, or the part is not worth counting. In C, not in #if, which an analyser that
+ * does not read avr-libc's headers would take RAMEND in as 0. */
+__extension__ _Static_assert(DATA_BYTES > 256,
+                             "fcs_bench_image: the part's SRAM holds no more than 256 bytes");
 #else
 static const uint16_t sizes[] = {18, 64, 256, 1518, 4096};
 #define DATA_BYTES 4096
@@ -80,14 +99,15 @@ static uint32_t calls_for(size_t count) {
     return counter_tick_size == 1 ? 1 : (uint32_t)(40 * (1 + 4096 / count));
 }
 
+/* `what` is text as TEXT makes it. */
 static void print_line(const char *what, uint32_t first, uint32_t second, uint32_t third) {
     const uint32_t numbers[3] = {first, second, third};
-    console_write(what);
+    console_write_text(what);
     for (int index = 0; index < 3; ++index) {
-        console_write(" ");
+        console_write_text(TEXT(" "));
         console_write_decimal(numbers[index]);
     }
-    console_write("\n");
+    console_write_text(TEXT("\n"));
 }
 
 /* Code of known cost, called and counted as the routines are; the loop takes `rounds` rounds. */
@@ -116,7 +136,7 @@ static bool calibration_holds(void) {
     for (int index = 0; index < 3; ++index) {
         const uint32_t rounds = rounds_tried[index];
         const uint32_t total = cost_of_calls(run_loop, NULL, rounds_tried[index], calls);
-        print_line("calibration loop", rounds, calls, total);
+        print_line(TEXT("calibration loop"), rounds, calls, total);
         const uint32_t per_call = (total + calls / 2) / calls;
         holds = holds && per_call >= counter_loop_round * rounds &&
                 per_call <= counter_loop_round * rounds + call_overhead;
@@ -129,7 +149,7 @@ static bool calibration_holds(void) {
         previous_cost = per_call;
     }
     const uint32_t total = cost_of_calls(run_block, NULL, 0, calls);
-    print_line("calibration block", 1000, calls, total);
+    print_line(TEXT("calibration block"), 1000, calls, total);
     const uint32_t per_call = (total + calls / 2) / calls;
     return holds && per_call >= 1000 && per_call <= 1000 + call_overhead;
 }
@@ -143,11 +163,11 @@ int image_main(void) {
         data[index] = (uint8_t)state;
     }
     counter_start();
-    console_write("counting ");
-    console_write(counter_unit);
-    console_write("\n");
+    console_write_text(TEXT("counting "));
+    console_write_text(counter_unit);
+    console_write_text(TEXT("\n"));
     if (!calibration_holds()) {
-        console_write("fcs_bench_image: calibration FAILED\n");
+        console_write_text(TEXT("fcs_bench_image: calibration FAILED\n"));
         return 1;
     }
     static const char digits[] = "123456789";
@@ -156,8 +176,8 @@ int image_main(void) {
         const uint32_t expected = crc32_bitwise(data, sizes[size]);
         for (int index = 0; index < routine_count; ++index) {
             if (routines[index].run(data, sizes[size]) != expected) {
-                console_write(routines[index].name);
-                console_write(": wrong FCS\n");
+                console_write_text(routines[index].name);
+                console_write_text(TEXT(": wrong FCS\n"));
                 agree = false;
             }
         }
@@ -169,10 +189,10 @@ int image_main(void) {
         const uint32_t calls = calls_for(sizes[size]);
         for (int index = 0; index < routine_count; ++index) {
             const uint32_t total = cost_of_calls(routines[index].run, data, sizes[size], calls);
-            console_write(routines[index].name);
-            print_line("", sizes[size], calls, total);
+            console_write_text(routines[index].name);
+            print_line(TEXT(""), sizes[size], calls, total);
         }
     }
-    console_write("fcs_bench_image: done\n");
+    console_write_text(TEXT("fcs_bench_image: done\n"));
     return 0;
 }

@@ -5,6 +5,10 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#if defined(__AVR__)
+#include <avr/io.h>
+#endif
+
 #include "bare_metal.h"
 #include "fcs_crc.h"
 
@@ -13,28 +17,34 @@ static const uint8_t sample_frame_and_fcs[22] = {
     0x06, 0x01, 0x02, 0xAA, 0x01, 0x02, 0x03, 0xBD, 0x9B, 0xAC, 0x54,
 };
 
-/* Room for every start 0 to 3 with every length to 160, and for the split input; small
- * enough for an ATmega328P's 2 KiB. The image keeps its state as firmware does, in static
- * storage that no other file sees. */
+/* Room for every start 0 to 3 with every length to 160, and for the split input: 300 bytes,
+ * small enough for an ATmega328P's 2 KiB; 256 where the SRAM is 512 bytes (an ATtiny85's),
+ * which leaves the stack its 120 bytes beside the table in SRAM and still takes lengths past
+ * 255. The image keeps its state as firmware does, in static storage that no other file sees. */
+#if defined(__AVR__) && RAMEND + 1 - RAMSTART < 1024
+enum { longest = 160, split_length = 256 };
+#else
 enum { longest = 160, split_length = 300 };
+#endif
 /* NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables) */
 static uint8_t buffer[split_length + 4];
 
 static unsigned failures = 0;
 /* NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables) */
 
-/* Says which check failed and with what; a check that passes says nothing. */
+/* Says which check failed and with what; a check that passes says nothing. Its name is text
+ * as TEXT makes it. */
 static void check(const char *name, uint32_t got, uint32_t expected) {
     if (got == expected) {
         return;
     }
     ++failures;
-    console_write(name);
-    console_write(": got ");
+    console_write_text(name);
+    console_write_text(TEXT(": got "));
     console_write_hex(got);
-    console_write(", expected ");
+    console_write_text(TEXT(", expected "));
     console_write_hex(expected);
-    console_write("\n");
+    console_write_text(TEXT("\n"));
 }
 
 /* The IEEE 802.3 CRC-32 as polynomial division, from its definition rather than any table:
@@ -91,15 +101,15 @@ static uint32_t table_is_in_ram(void) {
 
 static void check_known_values(void) {
 #if FCS_TEST_TABLE_IN_RAM
-    check("fcs_nibble_table with the data copied to RAM", table_is_in_ram(), 1);
+    check(TEXT("fcs_nibble_table with the data copied to RAM"), table_is_in_ram(), 1);
 #elif FCS_TEST_TABLE_IN_FLASH
-    check("fcs_nibble_table left in flash", table_is_in_ram(), 0);
+    check(TEXT("fcs_nibble_table left in flash"), table_is_in_ram(), 0);
 #endif
-    check("empty input", fcs_compute(NULL, 0), 0);
-    check("123456789", fcs_compute("123456789", 9), 0xCBF43926u);
-    check("sample frame", fcs_compute(sample_frame_and_fcs, 18), 0x54AC9BBDu);
-    check("sample frame and its FCS", fcs_compute(sample_frame_and_fcs, 22), FCS_RESIDUE);
-    check("resumed after the first byte",
+    check(TEXT("empty input"), fcs_compute(NULL, 0), 0);
+    check(TEXT("123456789"), fcs_compute("123456789", 9), 0xCBF43926u);
+    check(TEXT("sample frame"), fcs_compute(sample_frame_and_fcs, 18), 0x54AC9BBDu);
+    check(TEXT("sample frame and its FCS"), fcs_compute(sample_frame_and_fcs, 22), FCS_RESIDUE);
+    check(TEXT("resumed after the first byte"),
           fcs_update(fcs_compute(sample_frame_and_fcs, 1), sample_frame_and_fcs + 1, 17),
           0x54AC9BBDu);
 }
@@ -112,14 +122,15 @@ static void check_every_split(void) {
     for (size_t split = 0; split <= split_length; ++split) {
         const uint32_t head = fcs_compute(buffer, split);
         const size_t tail_length = split_length - split;
-        check("fcs_update at a split", fcs_update(head, buffer + split, tail_length), expected);
-        check("fcs_combine at a split",
+        check(TEXT("fcs_update at a split"), fcs_update(head, buffer + split, tail_length),
+              expected);
+        check(TEXT("fcs_combine at a split"),
               fcs_combine(head, fcs_compute(buffer + split, tail_length), tail_length), expected);
     }
     for (unsigned k = 0; k < 4; ++k) {
         buffer[split_length + k] = FCS_WIRE_BYTE(expected, k);
     }
-    check("an input followed by its FCS", fcs_compute(buffer, split_length + 4), FCS_RESIDUE);
+    check(TEXT("an input followed by its FCS"), fcs_compute(buffer, split_length + 4), FCS_RESIDUE);
 }
 
 /* Every start from a word boundary and every length to 160: the bytes before the first
@@ -130,9 +141,9 @@ static void check_every_start_and_length(void) {
         for (size_t length = 0; length <= longest; ++length) {
             const uint8_t *input = buffer + start;
             const uint32_t expected = crc32_by_definition(input, length);
-            check("start and length", fcs_compute(input, length), expected);
+            check(TEXT("start and length"), fcs_compute(input, length), expected);
             const size_t split = length / 3;
-            check("start, length and a resume",
+            check(TEXT("start, length and a resume"),
                   fcs_update(fcs_compute(input, split), input + split, length - split), expected);
         }
     }
@@ -142,7 +153,7 @@ int image_main(void) {
     check_known_values();
     check_every_split();
     check_every_start_and_length();
-    console_write(failures == 0 ? "fcs_crc image: all checks passed\n"
-                                : "fcs_crc image: checks FAILED\n");
+    console_write_text(failures == 0 ? TEXT("fcs_crc image: all checks passed\n")
+                                     : TEXT("fcs_crc image: checks FAILED\n"));
     return failures == 0 ? 0 : 1;
 }
