@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <initializer_list>
@@ -737,6 +738,53 @@ TEST(FcsUpdate, ContinuesFromAnyValueAsZlibCrc32Does) {
             << "value " << value << ", length " << input.size();
     }
     EXPECT_EQ(fcs_update(0xFFFFFFFFu, bytes{}), 0xFFFFFFFFu);
+}
+
+// Past the AVX2 form's 2048-byte blocks, to three of them and a partial fourth head: every
+// length from every start off a 64-byte boundary, resumed from a value that is not 0, through
+// fcs_update and, where the build has both forms and the processor AVX2, each form called
+// directly, against zlib. Up to 2048 bytes the forms' own test above holds every length.
+// Builds that run many times slower (sanitizers, emulated targets) take every
+// FCS_TEST_LONG_LENGTH_STRIDE-th length from 2049 on; the variable of that name in the
+// environment, which CI sets under valgrind and QEMU, overrides it.
+#ifdef FCS_TEST_LONG_LENGTH_STRIDE
+constexpr std::size_t long_length_stride = FCS_TEST_LONG_LENGTH_STRIDE;
+#else
+constexpr std::size_t long_length_stride = 1;
+#endif
+TEST(FcsUpdate, EveryLengthPastThreeAvx2BlocksFromEveryStartMatchesZlib) {
+    constexpr std::size_t longest = 3 * 2048 + 56;
+    std::size_t stride = long_length_stride;
+    if (const char* given = std::getenv("FCS_TEST_LONG_LENGTH_STRIDE")) {
+        stride = std::max<std::size_t>(1, std::strtoul(given, nullptr, 10));
+    }
+    std::mt19937 generator(6200u);
+    const bytes input = random_bytes(generator, longest + 64);
+    const std::span<const std::uint8_t> whole{input};
+    using update_form = std::uint32_t (*)(std::uint32_t, const void*, std::size_t) noexcept;
+    std::vector<std::pair<const char*, update_form>> forms{{"fcs_update", fcs_update}};
+#if FCS_TEST_FORMS && FCS_CRC_AVX2
+    if (__builtin_cpu_supports("avx2")) {
+        forms.emplace_back("AVX2", fcs_update_avx2);
+        forms.emplace_back("portable", fcs_update_portable);
+    }
+#endif
+    std::size_t checked = 0;
+    for (std::size_t length = 2049; length <= longest; length += stride) {
+        for (std::size_t start = 0; start < 64; ++start) {
+            const std::span<const std::uint8_t> piece = whole.subspan(start, length);
+            const std::uint32_t resume = random_fcs(generator) | 1u;
+            const std::uint32_t expected = zlib_crc32_update(resume, piece);
+            for (const auto& [name, update] : forms) {
+                ASSERT_EQ(update(resume, piece.data(), piece.size()), expected)
+                    << name << ", length " << length << ", start " << start << ", resumed from "
+                    << resume;
+            }
+        }
+        ++checked;
+    }
+    RecordProperty("lengths", static_cast<int>(checked));
+    EXPECT_GE(checked, (longest - 2048) / stride);
 }
 
 // zlib's join as a further oracle, over lengths up to its largest (a signed 64-bit count).
