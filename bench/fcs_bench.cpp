@@ -61,9 +61,10 @@ constexpr std::size_t placements = 8;
 constexpr std::size_t placement_spacing = std::size_t{132} * 1024;
 
 // 18: the sample frame; 64: the shortest frame; 1518: the longest untagged frame; the
-// others spread the curve from a frame to a long buffer.
+// others spread the curve from a frame to a long buffer, with three between 128 bytes, where
+// the portable form's lanes start, and 256, so that moving their start shows.
 constexpr auto sizes =
-    std::to_array<std::size_t>({18, 64, 128, 256, 512, 1518, 4096, 16384, 65536});
+    std::to_array<std::size_t>({18, 64, 128, 160, 192, 224, 256, 512, 1518, 4096, 16384, 65536});
 
 std::vector<std::uint8_t> fixed_random_bytes(std::size_t count) {
     std::mt19937 generator(0x54AC9BBDu);
