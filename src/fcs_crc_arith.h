@@ -13,7 +13,7 @@
 
 #include "fcs_crc.h"
 #include "fcs_crc_config.h"
-#if defined(__AVR__)
+#if FCS_CRC_AVR_PORT
 #include "fcs_crc_avr.h"
 #endif
 
@@ -67,7 +67,7 @@ static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t entry_for(uint32_t value
 // (v >> 4) & 0xF a swap of the low byte's nibbles, so e >> 4 is the only 32-bit shift left of
 // the two; a core with a barrel shifter does the plain steps in fewer operations. Both indices
 // are worked out in 8 bits, which avr-gcc 5 would otherwise work out in 32.
-#if defined(__AVR__)
+#if FCS_CRC_AVR_PORT
 #define FCS_CRC_SHIFT_RIGHT_4(value) fcs_crc_avr_shift_right_4(value)
 #else
 #define FCS_CRC_SHIFT_RIGHT_4(value) ((value) >> 4)

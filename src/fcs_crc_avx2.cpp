@@ -73,11 +73,7 @@
 // here is noexcept but the entry point, which calls one function, `update`, that the
 // compilers are told cannot throw: g++ by nothrow, clang by pure, which it takes to imply
 // it (clang's nothrow would wrap `update` itself in a terminate handler).
-#if defined(__clang__)
-#define FCS_AVX2_CANNOT_THROW __pure__
-#else
-#define FCS_AVX2_CANNOT_THROW __pure__, __nothrow__
-#endif
+#define FCS_AVX2_CANNOT_THROW FCS_CRC_CANNOT_THROW
 #define FCS_AVX2_INLINE __attribute__((__target__("avx2"), __always_inline__)) inline
 // The join and each block's loop are compiled once, not into every caller: inlined at each,
 // they would cost tens of kilobytes of code. Each starts on a 64-byte line, so that where
@@ -86,11 +82,7 @@
 #define FCS_AVX2_ONCE __attribute__((__target__("avx2"), __noinline__, __aligned__(64)))
 // Every loop over registers is unrolled, so that the registers stay registers: a loop left
 // rolled keeps them in memory, and its stores could alias the loads of the input.
-#if defined(__clang__)
-#define FCS_AVX2_UNROLLED _Pragma("unroll")
-#else
-#define FCS_AVX2_UNROLLED _Pragma("GCC unroll 16")
-#endif
+#define FCS_AVX2_UNROLLED FCS_CRC_UNROLL_FULLY
 
 namespace {
 

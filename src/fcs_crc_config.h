@@ -21,7 +21,10 @@
 //   FCS_CRC_LOOP          FCS_CRC_LOOP_BYTES, FCS_CRC_LOOP_WORDS or FCS_CRC_LOOP_LANES (words,
 //                         and lanes from FCS_CRC_LANES_FROM bytes on)
 //   FCS_CRC_BYTE_STEP     FCS_CRC_STEP_TWO_NIBBLES or FCS_CRC_STEP_FUSED
-//   FCS_CRC_WORD_READ     FCS_CRC_READ_ONE_LOAD or FCS_CRC_READ_FOUR_BYTES
+//   FCS_CRC_WORD_READ     FCS_CRC_READ_ONE_LOAD or FCS_CRC_READ_FOUR_BYTES; with one load,
+//                         FCS_CRC_BIG_ENDIAN 1 where its bytes come most significant first
+//   FCS_CRC_AVR_PORT      1 where fcs_crc_arith.h takes fcs_crc_avr.h: the flash read, the
+//                         written-out shift and the assembly loop
 //   FCS_CRC_TABLE_MEMORY  FCS_CRC_TABLE_CONSTANT_DATA or FCS_CRC_TABLE_AVR_FLASH, with the
 //                         table's attributes, FCS_CRC_TABLE_PLACEMENT
 //   FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_LOOP_NONE, or the byte loop in AVR assembly with its
@@ -86,6 +89,20 @@
 #endif
 #ifndef FCS_CRC_WORD_READ
 #define FCS_CRC_WORD_READ FCS_CRC_READ_FOUR_BYTES
+#endif
+// A load gives the word in the target's byte order, so on a big-endian target (s390x) its
+// bytes are swapped back into the order the bytes have in memory.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+#define FCS_CRC_BIG_ENDIAN 1
+#else
+#define FCS_CRC_BIG_ENDIAN 0
+#endif
+// AVR's own instructions, in the port header: the table read from flash, the 4-bit shift
+// written out for the C++ step, and the assembly loop.
+#if defined(__AVR__)
+#define FCS_CRC_AVR_PORT 1
+#else
+#define FCS_CRC_AVR_PORT 0
 #endif
 
 // AVR's byte loop in assembly, scheduled by hand (fcs_crc_avr.h): 61.05 cycles a byte over
@@ -164,6 +181,9 @@
 // - FCS_CRC_NO_UNROLL: clang unrolls the byte loop, which takes at most three bytes a pass,
 //   and a word's steps, which are written out: that costs Cortex-M3 code some 230 bytes and
 //   gains nothing measurable (clang 14).
+// - FCS_CRC_UNROLL_FULLY, FCS_CRC_CANNOT_THROW: for the AVX2 form, each compiler's spelling
+//   of a loop unrolled whole, and of a function it may take to throw nothing (fcs_crc_avx2.cpp
+//   says why each is needed).
 #if FCS_CRC_PROOFS && defined(FCS_CRC_TABLE_DEFINED_HERE)
 #define FCS_CRC_CONSTEXPR constexpr
 #define FCS_CRC_EVALUATED_AT_COMPILE_TIME 1
@@ -182,8 +202,12 @@
 #endif
 #if defined(__clang__)
 #define FCS_CRC_NO_UNROLL _Pragma("clang loop unroll(disable)")
+#define FCS_CRC_UNROLL_FULLY _Pragma("unroll")
+#define FCS_CRC_CANNOT_THROW __pure__
 #else
 #define FCS_CRC_NO_UNROLL
+#define FCS_CRC_UNROLL_FULLY _Pragma("GCC unroll 16")
+#define FCS_CRC_CANNOT_THROW __pure__, __nothrow__
 #endif
 
 // 3. Settings that contradict each other or the target.

@@ -66,7 +66,7 @@ static FCS_CRC_ALWAYS_INLINE FCS_CRC_CONSTEXPR uint32_t word_at(const uint8_t* f
 #endif
     uint32_t word = 0;
     __builtin_memcpy(&word, __builtin_assume_aligned(four, 4), 4);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+#if FCS_CRC_BIG_ENDIAN
     word = __builtin_bswap32(word);
 #endif
     return word;
