@@ -10,7 +10,12 @@ set -euo pipefail
 export LC_ALL=C  # one collation for sort and join
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-work=${1:-$(mktemp -d)}
+if [ -n "${1:-}" ]; then
+  work=$1
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+fi
 rm -rf "$work"
 mkdir -p "$work"
 board_dir=$root/tests/bare_metal
