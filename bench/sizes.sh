@@ -2,17 +2,25 @@
 # Prints what the CRC module costs in bytes of code and table on each target and compiler, at
 # -Os and -O2, beside the textbook nibble loop and the 256-entry byte-table CRC-32, as a
 # Markdown table: one row per target and level, each function compiled into a section of its
-# own. Fails if fcs_nibble_table is not 64 bytes, or if computing an FCS (fcs_compute,
-# fcs_update, what they reach and the table) costs more than its budget:
-#   Cortex-M0+ -Os 192 (GCC and clang); Cortex-M3 and M4 -O2 320 under GCC, 400 under clang;
-#   RISC-V (RV32IMC, RV32EC, with Zba) -Os 192, -O2 400; AVR ATmega328P -Os 320, -O2 400;
-# or if the AVX2 form takes more than 40000 bytes of code and data, or its constant powers more
-# than 56; or unless, for each target and level, the module's object code (objdump -d) is the
-# same at -std=c++11 as at the newest level the compiler knows (C++20; C++17 for avr-g++ 5):
-# the proofs that run from C++14 on must not change what a build compiles. Where the source
-# the compiler sees is the same at both levels (AVR, where no proof runs) and the code still
-# differs, the compiler's own doing (avr-g++ 5.4 orders one xor's operands otherwise at -O2),
-# it is reported beside the table instead.
+# own. It fails, naming the row, if for any row it prints
+# - fcs_nibble_table is not 64 bytes;
+# - computing an FCS (fcs_compute, fcs_update, what they reach and the table: the bold column)
+#   costs more than the row's budget, or the row has no budget. The budgets, in bytes:
+#     -Os: 192 on Cortex-M0+, M3 and M4 (GCC and clang), RISC-V (RV32IMC, RV32EC, with Zba),
+#          32-bit ARM Linux and x86-64 Linux; 256 on s390x Linux; 320 on AVR ATmega328P;
+#          36000 on x86-64 Linux with AVX2;
+#     -O2: 320 on Cortex-M0+, M3 and M4 under GCC, 400 under clang; 400 on RISC-V, AVR and
+#          32-bit ARM Linux; 600 on s390x Linux; 2400 on x86-64 Linux; 42000 with AVX2;
+#   so that an x86-64 build for size that compiled the 8-lane loop (1.2 KB more) fails;
+# - on the AVX2 rows, the AVX2 form takes more than 40000 bytes of code and data, or its
+#   constant powers more than 56;
+# - the module's object code (objdump -d of fcs_crc.cpp, and of fcs_crc_avx2.cpp on the AVX2
+#   rows) is not the same at every C++ level from C++11 to the newest the compiler knows:
+#   -std=c++11, c++14, c++17 (c++1z where the compiler lacks the name) and c++20 (where it
+#   knows it; avr-g++ 5.4 does not); it names the levels whose code differs from C++11's. The
+#   proofs that run from C++14 on must not change what a build compiles, and a build takes any
+#   level it is given: CMake builds the module at the compiler's own, C++17 under g++ 12 and
+#   C++14 under clang++ 14. No difference is excused, AVR's included.
 # Usage: bench/sizes.sh   (needs Debian's g++, g++-arm-linux-gnueabihf, g++-s390x-linux-gnu,
 #                          gcc-arm-none-eabi with libnewlib-arm-none-eabi, clang,
 #                          gcc-riscv64-unknown-elf with picolibc, gcc-avr with avr-libc)
@@ -51,33 +59,50 @@ bytes_of() {  # bytes_of NM OBJECT [PATTERN]
 }
 
 # Compiles the module's sources (fcs_crc.cpp, and fcs_crc_avx2.cpp where the module's flags ask
-# for it) at -std=c++11 and at the newest level, and fails unless objdump -d reads the same.
+# for it) at each level from -std=c++11 to the newest the compiler knows, the levels side by
+# side, and fails naming those whose objdump -d differs from C++11's.
 same_code_at_every_level() {  # same_code_at_every_level NAME OBJDUMP CXX FLAGS...
-  local name=$1 objdump=$2 cxx=$3 newest=c++20 level source
+  local name=$1 objdump=$2 cxx=$3 level source pid failed=0 levels=(c++11 c++14) differing=()
+  local pids=()
   shift 3
-  "$cxx" -std=c++20 -x c++ -fsyntax-only /dev/null 2>/dev/null || newest=c++1z
-  for level in c++11 "$newest"; do
-    mkdir -p "$work/levels/$level"
-    for source in fcs_crc fcs_crc_avx2; do
-      if [ "$source" = fcs_crc ] || [ "${#module_flags[@]}" -gt 0 ]; then
-        "$cxx" "$@" -std="$level" -I"$root/src" -c "$root/src/$source.cpp" -o "$work/levels/$level/$source.o"
-      fi
-    done
-    (cd "$work/levels/$level" && "$objdump" -d ./*.o >../"$level.objdump")
+  # avr-g++ 5 knows C++17 as c++1z and no C++20; a compiler that knew no C++17 would fail to
+  # compile at c++1z below, rather than be compared at fewer levels.
+  if "$cxx" -std=c++17 -x c++ -fsyntax-only /dev/null 2>/dev/null; then
+    levels+=(c++17)
+  else
+    levels+=(c++1z)
+  fi
+  if "$cxx" -std=c++20 -x c++ -fsyntax-only /dev/null 2>/dev/null; then
+    levels+=(c++20)
+  fi
+  for level in "${levels[@]}"; do
+    (
+      mkdir -p "$work/levels/$level"
+      for source in fcs_crc fcs_crc_avx2; do
+        if [ "$source" = fcs_crc ] || [ "${#module_flags[@]}" -gt 0 ]; then
+          "$cxx" "$@" -std="$level" -I"$root/src" -c "$root/src/$source.cpp" -o "$work/levels/$level/$source.o"
+        fi
+      done
+      # Run in the level's directory, objdump names each object alike at every level.
+      cd "$work/levels/$level" && "$objdump" -d ./*.o >../"$level.objdump"
+    ) &
+    pids+=("$!")
   done
-  if ! cmp -s "$work/levels/c++11.objdump" "$work/levels/$newest.objdump"; then
-    # Where no proof runs (AVR), the compiler sees the same source at both levels; if it
-    # still compiles other code, that is the compiler's own doing, and it is only reported.
-    for level in c++11 "$newest"; do
-      "$cxx" "$@" -std="$level" -I"$root/src" -E -P "$root/src/fcs_crc.cpp" >"$work/levels/$level.ii"
-    done
-    if cmp -s "$work/levels/c++11.ii" "$work/levels/$newest.ii"; then
-      echo "$name: the same source at -std=c++11 and -std=$newest, compiled by $cxx to other code" >>"$work/notes"
-    else
-      echo "sizes.sh: $name compiles other code at -std=c++11 than at -std=$newest:" >&2
-      diff "$work/levels/c++11.objdump" "$work/levels/$newest.objdump" | head -20 >&2
-      echo "levels" >>"$work/costs"
-    fi
+  # Every level is waited for, so that none is still writing when the directory goes.
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+  if [ "$failed" != 0 ]; then
+    echo "sizes.sh: $name does not compile at every level of ${levels[*]}" >&2
+    exit 1
+  fi
+  for level in "${levels[@]:1}"; do
+    cmp -s "$work/levels/c++11.objdump" "$work/levels/$level.objdump" || differing+=("-std=$level")
+  done
+  if [ "${#differing[@]}" -gt 0 ]; then
+    echo "sizes.sh: $name compiles other code at ${differing[*]} than at -std=c++11:" >&2
+    diff "$work/levels/c++11.objdump" "$work/levels/${differing[0]#-std=}.objdump" | head -20 >&2 || true
+    echo "levels" >>"$work/costs"
   fi
   rm -rf "$work/levels"
 }
@@ -139,13 +164,22 @@ echo
 echo "Bytes of code and table; computing an FCS is fcs_compute, fcs_update, what they reach and the table."
 cat "$work/notes"
 
-# The budgets for computing an FCS, in bytes of code and table.
+# The budgets for computing an FCS, in bytes of code and table: round figures, a fifth to three
+# quarters over what each row measured when its budget was set, room for a compiler to place
+# its code otherwise but not for another loop or table (the 8-lane loop costs 1 to 4 KB). The
+# AVX2 rows are nearly all form, which its own check holds to 40000: -O2 a twentieth over, as
+# that is, and -Os over by less than the 1.2 KB the 8-lane loop would add to a build for size.
 budgets=(
-  "Cortex-M0+ GCC -Os:192" "Cortex-M0+ clang -Os:192"
-  "Cortex-M3 GCC -O2:320" "Cortex-M4 GCC -O2:320" "Cortex-M3 clang -O2:400" "Cortex-M4 clang -O2:400"
+  "Cortex-M0+ GCC -Os:192" "Cortex-M0+ GCC -O2:320" "Cortex-M0+ clang -Os:192" "Cortex-M0+ clang -O2:400"
+  "Cortex-M3 GCC -Os:192" "Cortex-M3 GCC -O2:320" "Cortex-M4 GCC -Os:192" "Cortex-M4 GCC -O2:320"
+  "Cortex-M3 clang -Os:192" "Cortex-M3 clang -O2:400" "Cortex-M4 clang -Os:192" "Cortex-M4 clang -O2:400"
   "RISC-V RV32IMC -Os:192" "RISC-V RV32IMC -O2:400" "RISC-V RV32EC -Os:192" "RISC-V RV32EC -O2:400"
   "RISC-V RV32IMC with Zba -Os:192" "RISC-V RV32IMC with Zba -O2:400"
   "AVR ATmega328P -Os:320" "AVR ATmega328P -O2:400"
+  "32-bit ARM Linux -Os:192" "32-bit ARM Linux -O2:400" "s390x Linux -Os:256" "s390x Linux -O2:600"
+  # At -Os x86-64 takes the byte loop; the 8-lane loop is for builds for speed alone.
+  "x86-64 Linux -Os:192" "x86-64 Linux -O2:2400"
+  "x86-64 Linux with AVX2 -Os:36000" "x86-64 Linux with AVX2 -O2:42000"
 )
 failures=$(grep -cE '^(table|levels)$' "$work/costs" || true)
 for entry in "${budgets[@]}"; do
@@ -156,4 +190,12 @@ for entry in "${budgets[@]}"; do
     failures=$((failures + 1))
   fi
 done
+# A row added to the targets, or a level to the loop, is held to a budget as soon as it prints.
+budgeted=$(printf '%s\n' "${budgets[@]%:*}")
+while read -r column; do
+  if ! grep -qxF "$column" <<<"$budgeted"; then
+    echo "sizes.sh: computing an FCS has no budget for $column" >&2
+    failures=$((failures + 1))
+  fi
+done < <(awk '!/^(table|levels)$/ { $NF = ""; sub(/ $/, ""); print }' "$work/costs")
 exit $((failures > 0))
