@@ -12,6 +12,8 @@
 #     -O2: 320 on Cortex-M0+, M3 and M4 under GCC, 400 under clang; 400 on RISC-V, AVR and
 #          32-bit ARM Linux; 600 on s390x Linux; 2400 on x86-64 Linux; 42000 with AVX2;
 #   so that an x86-64 build for size that compiled the 8-lane loop (1.2 KB more) fails;
+# - the AVX2 form's size under g++, in KB to a tenth, is not what the README (at -O2) and
+#   docs/design.md and docs/measurements.md (at -Os and -O2) say;
 # - on the AVX2 rows, the AVX2 form takes more than 40000 bytes of code and data, or its
 #   constant powers more than 56;
 # - the module's object code (objdump -d of fcs_crc.cpp, and of fcs_crc_avx2.cpp on the AVX2
@@ -198,4 +200,19 @@ while read -r column; do
     failures=$((failures + 1))
   fi
 done < <(awk '!/^(table|levels)$/ { $NF = ""; sub(/ $/, ""); print }' "$work/costs")
+# The AVX2 form's size under g++ stands in the README and in both design documents, in KB to
+# a tenth: each must give the figure measured here.
+for optimisation in -Os -O2; do
+  form=$(sed -n "s/^x86-64 Linux with AVX2 $optimisation: the AVX2 form takes \([0-9]*\) bytes.*/\1/p" "$work/notes")
+  [ -n "$form" ] || continue
+  kb=$(awk -v bytes="$form" 'BEGIN { printf "%.1f KB", bytes / 1000 }')
+  documents=(docs/design.md docs/measurements.md)
+  [ "$optimisation" = -Os ] || documents+=(README.md)
+  for document in "${documents[@]}"; do
+    if ! tr '\n' ' ' <"$root/$document" | grep -qF "$kb"; then
+      echo "sizes.sh: $document does not give the AVX2 form's $kb at $optimisation ($form bytes)" >&2
+      failures=$((failures + 1))
+    fi
+  done
+done
 exit $((failures > 0))
