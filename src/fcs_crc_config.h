@@ -105,11 +105,11 @@
 #define FCS_CRC_AVR_PORT 0
 #endif
 
-// AVR's byte loop in assembly, scheduled by hand (fcs_crc_avr.h): 61.05 cycles a byte over
-// 1518 bytes on an ATmega328P at -Os and -O2, 57.05 with the table in SRAM, against the C++
-// step's 89.05 and 92.05, on which avr-gcc 5.4 spends a third in register copies and index
-// arithmetic; and 46 and 44 bytes less code. The whole loop is assembly, which keeps the
-// table's page and the constant 16 in registers and clears r1 once. It reads the table with
+// AVR's byte loop in assembly, scheduled by hand (fcs_crc_avr.h): a third fewer cycles a byte
+// than the C++ step, on which avr-gcc 5.4 spends a third in register copies and index
+// arithmetic, in less code (the counts are in the README and docs/measurements.md). The whole
+// loop is assembly, which keeps the table's page and the constant 16 in registers and clears
+// r1 once. It reads the table with
 // lpm Rd, Z+ (the LPMX instructions) and shifts by 4 with mul where the core multiplies, with
 // swap and masks where it does not (an ATtiny85), 3 cycles a byte more; a core without LPMX
 // keeps the C++ step, as does FCS_CRC_AVR_ASSEMBLY=0.
