@@ -31,7 +31,7 @@ struct routine {
 // to at every size, and what holds the portable form to its own limits on any processor.
 constexpr bool has_portable_peer = true;
 std::uint32_t portable_compute(std::span<const std::uint8_t> bytes) {
-    return fcs_update_portable(0, bytes.data(), bytes.size());
+    return fcs_form_portable(0, bytes.data(), bytes.size());
 }
 #else
 constexpr bool has_portable_peer = false;
@@ -62,7 +62,7 @@ constexpr std::size_t placement_spacing = std::size_t{132} * 1024;
 
 // 18: the sample frame; 64: the shortest frame; 1518: the longest untagged frame; the
 // others spread the curve from a frame to a long buffer, with three between 128 bytes, where
-// the portable form's lanes start, and 256, so that moving their start shows.
+// the portable form's streams start, and 256, so that moving their start shows.
 constexpr auto sizes =
     std::to_array<std::size_t>({18, 64, 128, 160, 192, 224, 256, 512, 1518, 4096, 16384, 65536});
 

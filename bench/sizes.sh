@@ -11,7 +11,7 @@
 #          36000 on x86-64 Linux with AVX2;
 #     -O2: 320 on Cortex-M0+, M3 and M4 under GCC, 400 under clang; 400 on RISC-V, AVR and
 #          32-bit ARM Linux; 600 on s390x Linux; 2400 on x86-64 Linux; 42000 with AVX2;
-#   so that an x86-64 build for size that compiled the 8-lane loop (1.2 KB more) fails;
+#   so that an x86-64 build for size that compiled the 8 streams (1.2 KB more) fails;
 # - the AVX2 form's size under g++, in KB to a tenth, is not what the README (at -O2) and
 #   docs/design.md and docs/measurements.md (at -Os and -O2) say;
 # - on the AVX2 rows, the AVX2 form takes more than 40000 bytes of code and data, or its
@@ -35,7 +35,7 @@ trap 'rm -rf "$work"' EXIT
 
 newlib=(-isystem /usr/include/newlib)
 # name|C++ compiler|C compiler|binutils prefix|C++ level|target flags|the linker's own flags|
-# the module's flags, which with FCS_CRC_SIMD add the AVX2 form
+# the module's flags, which with FCS_CRC_AVX2_FORM add the AVX2 form
 targets=(
   "Cortex-M0+ GCC|arm-none-eabi-g++|arm-none-eabi-gcc|arm-none-eabi-|-std=c++20|-mcpu=cortex-m0plus -mthumb"
   "Cortex-M3 GCC|arm-none-eabi-g++|arm-none-eabi-gcc|arm-none-eabi-|-std=c++20|-mcpu=cortex-m3 -mthumb"
@@ -50,7 +50,7 @@ targets=(
   "32-bit ARM Linux|arm-linux-gnueabihf-g++|arm-linux-gnueabihf-gcc|arm-linux-gnueabihf-|-std=c++20|"
   "s390x Linux|s390x-linux-gnu-g++|s390x-linux-gnu-gcc|s390x-linux-gnu-|-std=c++20|"
   "x86-64 Linux|g++|gcc||-std=c++20|"
-  "x86-64 Linux with AVX2|g++|gcc||-std=c++20|||-DFCS_CRC_SIMD=1"
+  "x86-64 Linux with AVX2|g++|gcc||-std=c++20|||-DFCS_CRC_AVX2_FORM=1"
 )
 sections=(-ffunction-sections -fdata-sections)
 
@@ -168,9 +168,9 @@ cat "$work/notes"
 
 # The budgets for computing an FCS, in bytes of code and table: round figures, a fifth to three
 # quarters over what each row measured when its budget was set, room for a compiler to place
-# its code otherwise but not for another loop or table (the 8-lane loop costs 1 to 4 KB). The
+# its code otherwise but not for another loop or table (the 8 streams cost 1 to 4 KB). The
 # AVX2 rows are nearly all form, which its own check holds to 40000: -O2 a twentieth over, as
-# that is, and -Os over by less than the 1.2 KB the 8-lane loop would add to a build for size.
+# that is, and -Os over by less than the 1.2 KB the 8 streams would add to a build for size.
 budgets=(
   "Cortex-M0+ GCC -Os:192" "Cortex-M0+ GCC -O2:320" "Cortex-M0+ clang -Os:192" "Cortex-M0+ clang -O2:400"
   "Cortex-M3 GCC -Os:192" "Cortex-M3 GCC -O2:320" "Cortex-M4 GCC -Os:192" "Cortex-M4 GCC -O2:320"
@@ -179,7 +179,7 @@ budgets=(
   "RISC-V RV32IMC with Zba -Os:192" "RISC-V RV32IMC with Zba -O2:400"
   "AVR ATmega328P -Os:320" "AVR ATmega328P -O2:400"
   "32-bit ARM Linux -Os:192" "32-bit ARM Linux -O2:400" "s390x Linux -Os:256" "s390x Linux -O2:600"
-  # At -Os x86-64 takes the byte loop; the 8-lane loop is for builds for speed alone.
+  # At -Os x86-64 takes the byte loop; the 8 streams are for builds for speed alone.
   "x86-64 Linux -Os:192" "x86-64 Linux -O2:2400"
   "x86-64 Linux with AVX2 -Os:36000" "x86-64 Linux with AVX2 -O2:42000"
 )

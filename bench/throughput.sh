@@ -10,8 +10,8 @@
 # model name ("AMD EPYC") covers cores of very different speeds.
 # - The portable form (fcs_portable where the build has the AVX2 form too, fcs_compute
 #   otherwise): at least 2.5 times bytewise_256 at 65536 bytes, 2.0 at 1518, and, where its
-#   lanes run (x86-64 built for speed, unless FCS_CRC_LANES=OFF), 1.3, 1.6, 1.8, 2.0 and 2.1
-#   times nibble_conventional at 128, 160, 192, 224 and 256 bytes, where the lanes start
+#   streams run (x86-64 built for speed, unless FCS_CRC_STREAMS=OFF), 1.3, 1.6, 1.8, 2.0 and 2.1
+#   times nibble_conventional at 128, 160, 192, 224 and 256 bytes, where the streams start
 #   (measured 1.64, 1.99, 2.29, 2.57 and 2.64 under g++ 12 Release on AuthenticAMD family 26
 #   model 2, the lowest of the builds CI times; the word loop alone gives about 1.05), and
 #   elsewhere 0.97 at 128 and 256; each judged on the median of at least 9 ratios.
@@ -204,9 +204,9 @@ echo
 echo "The portable form ($portable) on $processor: the median of $gate_repetitions ratios," \
   "each of the best rates of both routines in one repetition of short interleaved turns, $where."
 : >"$work/judged"
-# The lanes run on x86-64 in builds for speed unless turned off; the build's cache says which.
-lanes=$(sed -n 's/^FCS_CRC_LANES:[A-Z]*=//p' "$cache")
-if [ "$lanes" = ON ] || { [ "$lanes" != OFF ] && [ "$build_type" != MinSizeRel ]; }; then
+# The streams run on x86-64 in builds for speed unless turned off; the build's cache says which.
+streams=$(sed -n 's/^FCS_CRC_STREAMS:[A-Z]*=//p' "$cache")
+if [ "$streams" = ON ] || { [ "$streams" != OFF ] && [ "$build_type" != MinSizeRel ]; }; then
   textbook_limits=("$portable 128 nibble_conventional 1.3" "$portable 160 nibble_conventional 1.6"
     "$portable 192 nibble_conventional 1.8" "$portable 224 nibble_conventional 2.0"
     "$portable 256 nibble_conventional 2.1")

@@ -26,14 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 #if FCS_FUZZ_FORMS && FCS_CRC_AVX2
     // Both forms, whichever the dispatch took.
-    if (fcs_update_portable(0, input.data(), size) != fcs ||
-        (__builtin_cpu_supports("avx2") && fcs_update_avx2(0, input.data(), size) != fcs)) {
+    if (fcs_form_portable(0, input.data(), size) != fcs ||
+        (__builtin_cpu_supports("avx2") && fcs_form_avx2(0, input.data(), size) != fcs)) {
         std::abort();
     }
 #endif
 
     // The first two bytes pick where the input is cut, so the fuzzer explores splits too,
-    // anywhere in inputs long enough for lanes.
+    // anywhere in inputs long enough for streams and lanes.
     const std::size_t pick = size < 2 ? 0 : input[0] | (std::size_t{input[1]} << 8);
     const std::size_t split = pick % (size + 1);
     const std::uint32_t head = fcs_compute(input.first(split));

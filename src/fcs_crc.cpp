@@ -18,7 +18,7 @@
 
 // The proofs read the table in constant expressions: it is defined before the functions.
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage): tells fcs_crc_config.h, for this source alone
-#define FCS_CRC_TABLE_DEFINED_HERE 1
+#define FCS_CRC_PROOFS_HERE 1
 #include "fcs_crc_config.h"
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays, cppcoreguidelines-pro-bounds-pointer-arithmetic)
@@ -60,44 +60,43 @@ inline size_t bytes_before_boundary(const uint8_t* bytes) noexcept {
 #if FCS_CRC_AVX2
 // Where the build has the AVX2 form, each form has an entry of its own, which the tests call
 // too, and fcs_update chooses one. One copy of the portable loops serves both.
-FCS_CRC_NOINLINE uint32_t fcs_update_portable(uint32_t value, const void* bytes,
-                                              size_t count) noexcept {
+FCS_CRC_NOINLINE uint32_t fcs_form_portable(uint32_t value, const void* bytes,
+                                            size_t count) noexcept {
     const uint8_t* const first = static_cast<const uint8_t*>(bytes);
-    return fcs_crc_detail::update_portable(value, first, count, bytes_before_boundary(first));
+    return fcs_crc_detail::run_loop(value, first, count, bytes_before_boundary(first));
 }
 
 // A head of fewer than fcs_avx2_from bytes before whole blocks, and an input that short, go the
 // portable way first. With the preset and complement folded into the table, the running value
 // after any prefix is that prefix's FCS, so the portable form's result is where the AVX2 form
 // resumes.
-FCS_CRC_NOINLINE uint32_t fcs_update_avx2(uint32_t value, const void* bytes,
-                                          size_t count) noexcept {
+FCS_CRC_NOINLINE uint32_t fcs_form_avx2(uint32_t value, const void* bytes, size_t count) noexcept {
     const uint8_t* first = static_cast<const uint8_t*>(bytes);
     const size_t head = count % fcs_avx2_block_length;
     if (head < fcs_avx2_from) {
-        value = fcs_update_portable(value, first, head);
+        value = fcs_form_portable(value, first, head);
         if (head == count) {
             return value;
         }
         first += head;
         count -= head;
     }
-    return fcs_avx2_update(value, first, count);
+    return fcs_avx2_head_and_blocks(value, first, count);
 }
 
 // The processor is asked on every call: the answer is the compiler run time's, read once at
 // start-up, and asking costs a load and a test, nothing measurable beside a call.
 uint32_t fcs_update(uint32_t value, const void* bytes, size_t count) noexcept {
     if (count >= fcs_avx2_from && __builtin_cpu_supports("avx2")) {
-        return fcs_update_avx2(value, bytes, count);
+        return fcs_form_avx2(value, bytes, count);
     }
-    return fcs_update_portable(value, bytes, count);
+    return fcs_form_portable(value, bytes, count);
 }
 #else
 // Kept out of line, so that fcs_compute calls it rather than carry a copy of the loop.
 FCS_CRC_NOINLINE uint32_t fcs_update(uint32_t value, const void* bytes, size_t count) noexcept {
     const uint8_t* const first = static_cast<const uint8_t*>(bytes);
-    return fcs_crc_detail::update_portable(value, first, count, bytes_before_boundary(first));
+    return fcs_crc_detail::run_loop(value, first, count, bytes_before_boundary(first));
 }
 #endif
 
@@ -155,11 +154,11 @@ constexpr bool both_byte_steps_agree() noexcept {
 static_assert(both_byte_steps_agree(), "the fused byte step is the two nibble steps");
 
 constexpr uint8_t check_input[9] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
-static_assert(update_portable(0, check_input, 9, 0) == 0xCBF43926u &&
-                  update_portable(0, check_input, 9, 3) == 0xCBF43926u,
+static_assert(run_loop(0, check_input, 9, 0) == 0xCBF43926u &&
+                  run_loop(0, check_input, 9, 3) == 0xCBF43926u,
               "the CRC-32 check value of \"123456789\" is 0xCBF43926");
 
-// Long enough for lanes, with bytes left over past the last full lane, and resumed.
+// Long enough for streams, with bytes left over past the last full stream, and resumed.
 struct long_input {
     uint8_t bytes[1031];
 };
@@ -177,18 +176,17 @@ constexpr long_input long_check_input = make_long_input();
 constexpr bool every_loop_agrees_with_the_byte_loop() noexcept {
     const uint32_t expected = update_bytes(0x54AC9BBDu, long_check_input.bytes, 1031);
     for (size_t before_boundary = 0; before_boundary < 4; ++before_boundary) {
-        if (update_portable(0x54AC9BBDu, long_check_input.bytes, 1031, before_boundary) !=
-                expected ||
+        if (run_loop(0x54AC9BBDu, long_check_input.bytes, 1031, before_boundary) != expected ||
             update_words(0x54AC9BBDu, long_check_input.bytes, 1031, before_boundary) != expected ||
-            update_lanes(0x54AC9BBDu, long_check_input.bytes, 1031,
-                         make_lane_indices<lane_count>::type()) != expected) {
+            update_streams(0x54AC9BBDu, long_check_input.bytes, 1031,
+                           make_stream_indices<stream_count>::type()) != expected) {
             return false;
         }
     }
     return true;
 }
 static_assert(every_loop_agrees_with_the_byte_loop(),
-              "words from every alignment, and lanes joined, give what the byte loop gives");
+              "words from every alignment, and streams joined, give what the byte loop gives");
 
 constexpr bool x_to_the_2_to_the_32_is_x() noexcept {
     uint32_t power = x_to_the_0 >> 1;

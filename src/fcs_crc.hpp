@@ -3,7 +3,7 @@
 #pragma once
 
 #if __cplusplus < 202002L && (!defined(_MSVC_LANG) || _MSVC_LANG < 202002L)
-#error "fcs_crc.hpp needs C++20; in C and in older C++, include fcs_crc.h, its pointer forms"
+#error "fcs_crc.hpp needs C++20; in C and in older C++, include fcs_crc.h: a pointer and a count"
 #else
 
 #include <array>
@@ -20,7 +20,7 @@
 
 #include "fcs_crc.h"
 
-// The forms below are compiled into their callers. Hidden, a shared library that uses them
+// The overloads below are compiled into their callers. Hidden, a shared library that uses them
 // keeps its copies to itself: it exports none, and never runs another library's.
 #if defined(__GNUC__) && !defined(_WIN32)
 #pragma GCC visibility push(hidden)
@@ -54,7 +54,7 @@ constexpr std::uint32_t fold_by_definition(std::uint32_t value,
     return ~reg;
 }
 
-// The one body of every C++ form: the definition in a constant evaluation, and at run time
+// The one body of every C++ overload: the definition in a constant evaluation, and at run time
 // the table's loop behind fcs_crc.h.
 template <typename Byte>
 constexpr std::uint32_t update(std::uint32_t value, std::span<const Byte> bytes) noexcept {
@@ -65,7 +65,7 @@ constexpr std::uint32_t update(std::uint32_t value, std::span<const Byte> bytes)
 }
 
 // UTF-8 text is a type of its own only where the language has char8_t: -fno-char8_t makes u8
-// literals arrays of char, which the char forms take.
+// literals arrays of char, which the char overloads take.
 #if defined(__cpp_char8_t)
 template <typename Char>
 inline constexpr bool is_char8 = std::is_same_v<Char, char8_t>;
@@ -163,7 +163,7 @@ template <typename Element>
 concept byte_element = std::is_same_v<Element, std::uint8_t> ||
     std::is_same_v<Element, std::byte> || text_character<Element>;
 
-// A contiguous container or view of anything but bytes or text, which the span forms would
+// A contiguous container or view of anything but bytes or text, which the span overloads would
 // need to count in bytes.
 template <typename Elements>
 concept wide_elements =
@@ -171,7 +171,7 @@ concept wide_elements =
     !byte_element<std::remove_cvref_t<std::ranges::range_reference_t<const Elements&>>> &&
     !std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Elements&>>>;
 
-// What the pointer-and-count form reads through a pointer to Object: an array or std::array
+// What the pointer-and-count overload reads through a pointer to Object: an array or std::array
 // taken as its elements, at any depth, since its count is theirs.
 template <typename Object>
 struct element {
@@ -188,7 +188,7 @@ struct element<std::array<Object, Length>> : element<std::remove_cv_t<Object>> {
 template <typename Object>
 using element_of = typename element<std::remove_cv_t<Object>>::type;
 
-// The one rule of the pointer-and-count form: it takes a pointer and a count where the count
+// The one rule of the pointer-and-count overloads: it takes a pointer and a count where the count
 // cannot be misread. That is where each element is one byte whose bits are all its value
 // (std::uint8_t, unsigned char, std::byte, char, signed char, char8_t, bool, a one-byte enum
 // or struct): a count of elements and a count of bytes are then the same number, and each byte
@@ -387,7 +387,7 @@ requires fcs_detail::char_container<Chars>
 // advice goes as a parameter's type. FCS_CRC_REFUSED_BYTES(kind, advice, parameter) refuses a
 // kind of bytes argument, of type Bytes, in fcs_compute and fcs_update alike, and
 // FCS_CRC_REFUSED_POINTER(kind, advice) a kind of object pointed to in their pointer-and-count
-// forms. Each advice is one macro of the opening of the call refused, "fcs_compute(" or
+// overloads. Each advice is one macro of the opening of the call refused, "fcs_compute(" or
 // "fcs_update(value, ", so that a spelling in it is right for that function.
 // NOLINTBEGIN(cppcoreguidelines-macro-usage): attributes and string literals need the preprocessor
 #if defined(__clang__)
@@ -508,7 +508,7 @@ FCS_CRC_REFUSED(FCS_CRC_ITERATOR_PAIR("fcs_compute("), fcs_compute, Iterator, It
 template <typename Iterator> requires fcs_detail::iterator_pair<Iterator>
 FCS_CRC_REFUSED(FCS_CRC_ITERATOR_PAIR("fcs_update(value, "), fcs_update, std::uint32_t, Iterator, Iterator);
 
-// The pointer-and-count form: the kinds whose own words say more, then the rule's.
+// The pointer-and-count overloads: the kinds whose own words say more, then the rule's.
 FCS_CRC_REFUSED_POINTER(bytes_are_not_its_value, FCS_CRC_NOT_ITS_VALUE);
 FCS_CRC_REFUSED_POINTER(volatile_object, FCS_CRC_VOLATILE);
 FCS_CRC_REFUSED_POINTER(reference_wrapper_object, FCS_CRC_REFERENCE_WRAPPER);

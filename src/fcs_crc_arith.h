@@ -162,7 +162,7 @@ static FCS_CRC_CONSTEXPR uint32_t x_to_the(uint32_t exponent) noexcept {
 // modulo 2^32 - 1. Modulo 2^32 - 1, 2^32 is 1, so a 64-bit count reduces to the sum of its two
 // 32-bit halves, and that sum to the sum of its own (below 2^32 after these two rounds); and 8
 // times a residue is the residue's 32 bits rotated left by 3. So any count, up to 2^64 - 1,
-// needs at most 26 squarings. One copy serves the lanes and both forms of joining.
+// needs at most 26 squarings. One copy serves the streams, the AVX2 form and fcs_combine.
 static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t x_to_the_8n(uint64_t count) noexcept {
     const uint64_t low_half = 0xFFFFFFFFu;
     const uint64_t folded = (count & low_half) + (count >> 32);
@@ -176,8 +176,8 @@ static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t x_to_the_8n(uint64_t count) n
 // module's value v = ~r = r + U ends at
 // (v + U) * x^(8|B|) + R(B) + U = v * x^(8|B|) + (U * x^(8|B|) + R(B) + U),
 // and the bracket is that run from v = 0: fcs_update(v, B) = v * x^(8|B|) + fcs_compute(B).
-// With v = fcs_compute(A) this is the FCS of A followed by B. So a lane may start from the
-// caller's resume value, and every other lane from 0, as a fresh input of its own.
+// With v = fcs_compute(A) this is the FCS of A followed by B. So a stream or lane may start
+// from the caller's resume value, and every other from 0, as a fresh input of its own.
 static FCS_CRC_CONSTEXPR uint32_t join(uint32_t first, uint32_t second, uint32_t shift) noexcept {
     return multiply(first, shift) ^ second;
 }

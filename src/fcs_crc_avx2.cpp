@@ -630,22 +630,22 @@ FCS_AVX2_INLINE uint32_t run_behind_zeros(uint32_t reg, const uint8_t* bytes, si
 // the folded table, three lanes of 16 bytes and, before them, a first piece of up to 16 bytes,
 // which runs beside them and is joined as any first piece is, whatever its length. Three
 // products of single values by x^(8 * 16), in turn, join them.
-constexpr size_t four_lane_length = 16;
-constexpr size_t four_lanes_up_to = 4 * four_lane_length;
+constexpr size_t four_stream_length = 16;
+constexpr size_t four_streams_up_to = 4 * four_stream_length;
 
 inline void step_over(uint32_t& value, uint8_t byte) noexcept {
     value ^= byte;
     FCS_CRC_STEP_OVER_BYTE(value);
 }
 
-FCS_AVX2_ONCE uint32_t run_four_scalar_lanes(uint32_t value, const uint8_t* bytes, size_t count) {
+FCS_AVX2_ONCE uint32_t run_four_streams(uint32_t value, const uint8_t* bytes, size_t count) {
     // The power's parts depend on nothing else, so they are made while the lanes run.
     vector entries[2];
     conventional_entries(entries);
     vector parts[4];
-    power_parts(fcs_avx2_powers[join_powers_at(four_lane_length)], entries, parts);
-    const size_t first_length = count - 3 * four_lane_length;
-    const size_t alone = four_lane_length - first_length;
+    power_parts(fcs_avx2_powers[join_powers_at(four_stream_length)], entries, parts);
+    const size_t first_length = count - 3 * four_stream_length;
+    const size_t alone = four_stream_length - first_length;
     const uint8_t* const lanes = bytes + first_length;
     uint32_t first = value;
     uint32_t second = 0;
@@ -655,14 +655,14 @@ FCS_AVX2_ONCE uint32_t run_four_scalar_lanes(uint32_t value, const uint8_t* byte
     size_t byte = 0;
     for (; byte < alone; ++byte) {
         step_over(second, lanes[byte]);
-        step_over(third, lanes[four_lane_length + byte]);
-        step_over(fourth, lanes[2 * four_lane_length + byte]);
+        step_over(third, lanes[four_stream_length + byte]);
+        step_over(fourth, lanes[2 * four_stream_length + byte]);
     }
-    for (; byte < four_lane_length; ++byte) {
+    for (; byte < four_stream_length; ++byte) {
         step_over(first, bytes[byte - alone]);
         step_over(second, lanes[byte]);
-        step_over(third, lanes[four_lane_length + byte]);
-        step_over(fourth, lanes[2 * four_lane_length + byte]);
+        step_over(third, lanes[four_stream_length + byte]);
+        step_over(fourth, lanes[2 * four_stream_length + byte]);
     }
     // Horner's rule by x^(8 * 16), the lanes' length.
     vector joined = _mm256_set1_epi32(static_cast<int>(first));
@@ -679,8 +679,8 @@ FCS_AVX2_ONCE uint32_t run_four_scalar_lanes(uint32_t value, const uint8_t* byte
 // hold it.
 FCS_AVX2_INLINE uint32_t run_head(uint32_t value, const uint8_t* bytes, size_t count,
                                   const vector table[4]) {
-    if (count <= four_lanes_up_to) {
-        return run_four_scalar_lanes(value, bytes, count);
+    if (count <= four_streams_up_to) {
+        return run_four_streams(value, bytes, count);
     }
     if (count <= 8 * lane_count) {
         return ~run_behind_zeros<8, 1>(~value, bytes, count, table);
@@ -703,8 +703,8 @@ FCS_AVX2_ONCE __attribute__((FCS_AVX2_CANNOT_THROW)) uint32_t update(uint32_t va
                                                                      const void* bytes,
                                                                      size_t count) {
     const uint8_t* next = static_cast<const uint8_t*>(bytes);
-    if (count <= four_lanes_up_to) {
-        return run_four_scalar_lanes(value, next, count);
+    if (count <= four_streams_up_to) {
+        return run_four_streams(value, next, count);
     }
     const uint8_t* const end = next + count;
     vector table[4];
@@ -745,7 +745,7 @@ static_assert(block_length == fcs_avx2_block_length, "fcs_crc.cpp cuts heads whe
 
 }  // namespace
 
-uint32_t fcs_avx2_update(uint32_t value, const void* bytes, size_t count) noexcept {
+uint32_t fcs_avx2_head_and_blocks(uint32_t value, const void* bytes, size_t count) noexcept {
     return update(value, bytes, count);
 }
 

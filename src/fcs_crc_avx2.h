@@ -21,7 +21,8 @@ constexpr size_t fcs_avx2_block_length = 2048;
 extern "C" {
 // Continues `value` over `count` bytes, on a processor with AVX2, where count is at least
 // fcs_avx2_from and count % fcs_avx2_block_length is 0 or at least fcs_avx2_from.
-FCS_CRC_INTERNAL uint32_t fcs_avx2_update(uint32_t value, const void* bytes, size_t count) noexcept;
+FCS_CRC_INTERNAL uint32_t fcs_avx2_head_and_blocks(uint32_t value, const void* bytes,
+                                                   size_t count) noexcept;
 }
 
 // x^(8n) modulo the generator in the module's reflected order, for the byte counts n that the

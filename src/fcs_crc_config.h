@@ -8,18 +8,23 @@
 // the target. To see what one build compiles, follow its target down section 2.
 //
 // 1. Settings, each left to the target when not given:
-//   FCS_CRC_LANES=0|1          long inputs in 8 lanes side by side (default: x86-64, not for size)
+//   FCS_CRC_STREAMS=0|1        long inputs in 8 streams side by side (default: x86-64, not for
+//                              size)
 //   FCS_CRC_FUSED_BYTE_STEP=0|1  the byte step that moves the value a whole byte (default: AVR)
-//   FCS_CRC_SIMD=0|1|2         the AVX2 form: 0 none (default), 1 always, 2 in builds
-//                              optimised for speed (CMake's AUTO); x86-64 under GCC or clang
+//   FCS_CRC_AVX2_FORM=0|1|FCS_CRC_AUTO  the AVX2 form: 0 none (default), 1 always,
+//                              FCS_CRC_AUTO in builds optimised for speed, as CMake's AUTO
+//                              passes it; x86-64 under GCC or clang
 //   FCS_CRC_AVR_TABLE_IN_SRAM=0|1  on AVR, the table in flash (0, the default) or in SRAM
 //   FCS_CRC_AVR_ASSEMBLY=0|1   on AVR, the byte loop in assembly (default: where the core has
 //                              lpm Rd, Z+) or the C++ byte step (0)
 //   FCS_NIBBLE_TABLE_ATTRIBUTES  elsewhere, attributes that place the table (default: none)
+// Before 3.7, FCS_CRC_STREAMS was FCS_CRC_LANES and FCS_CRC_AVX2_FORM was FCS_CRC_SIMD (with 2
+// for FCS_CRC_AUTO); the old names are taken until 4.0.
 //
 // 2. Results, each of which the sources test by name:
-//   FCS_CRC_LOOP          FCS_CRC_LOOP_BYTES, FCS_CRC_LOOP_WORDS or FCS_CRC_LOOP_LANES (words,
-//                         and lanes from FCS_CRC_LANES_FROM bytes on)
+//   FCS_CRC_LOOP          FCS_CRC_LOOP_BYTES, FCS_CRC_LOOP_WORDS or
+//                         FCS_CRC_LOOP_WORDS_AND_STREAMS (words, and 8 streams from
+//                         FCS_CRC_STREAMS_FROM bytes on)
 //   FCS_CRC_BYTE_STEP     FCS_CRC_STEP_TWO_NIBBLES or FCS_CRC_STEP_FUSED
 //   FCS_CRC_WORD_READ     FCS_CRC_READ_ONE_LOAD or FCS_CRC_READ_FOUR_BYTES; with one load,
 //                         FCS_CRC_BIG_ENDIAN 1 where its bytes come most significant first
@@ -40,7 +45,7 @@
 
 #define FCS_CRC_LOOP_BYTES 1
 #define FCS_CRC_LOOP_WORDS 2
-#define FCS_CRC_LOOP_LANES 3
+#define FCS_CRC_LOOP_WORDS_AND_STREAMS 3
 #define FCS_CRC_STEP_TWO_NIBBLES 1
 #define FCS_CRC_STEP_FUSED 2
 #define FCS_CRC_READ_ONE_LOAD 1
@@ -50,21 +55,29 @@
 #define FCS_CRC_AVR_LOOP_NONE 0
 #define FCS_CRC_AVR_LOOP_SHIFT_BY_MUL 1
 #define FCS_CRC_AVR_LOOP_SHIFT_BY_SWAP 2
+#define FCS_CRC_AUTO 2
 
-// The loop. Lanes pay only on a core that runs several chains of look-ups side by side: they
+#if defined(FCS_CRC_LANES) && !defined(FCS_CRC_STREAMS)
+#define FCS_CRC_STREAMS FCS_CRC_LANES
+#endif
+#if defined(FCS_CRC_SIMD) && !defined(FCS_CRC_AVX2_FORM)
+#define FCS_CRC_AVX2_FORM FCS_CRC_SIMD
+#endif
+
+// The loop. Streams pay only on a core that runs several chains of look-ups side by side: they
 // were measured to on x86-64, and they cost time and code on in-order cores such as Cortex-M,
 // where a word at a time is fastest. Builds for size take the byte loop, and so does AVR at
 // every level: there the word loop cost 680 bytes at -O2 for 9 % fewer cycles.
-#if defined(FCS_CRC_LANES) && FCS_CRC_LANES == 1
-#define FCS_CRC_LOOP FCS_CRC_LOOP_LANES
-#elif !defined(FCS_CRC_LANES) && defined(__x86_64__) && !defined(__OPTIMIZE_SIZE__)
-#define FCS_CRC_LOOP FCS_CRC_LOOP_LANES
+#if defined(FCS_CRC_STREAMS) && FCS_CRC_STREAMS == 1
+#define FCS_CRC_LOOP FCS_CRC_LOOP_WORDS_AND_STREAMS
+#elif !defined(FCS_CRC_STREAMS) && defined(__x86_64__) && !defined(__OPTIMIZE_SIZE__)
+#define FCS_CRC_LOOP FCS_CRC_LOOP_WORDS_AND_STREAMS
 #elif defined(__OPTIMIZE_SIZE__) || defined(__AVR__)
 #define FCS_CRC_LOOP FCS_CRC_LOOP_BYTES
 #else
 #define FCS_CRC_LOOP FCS_CRC_LOOP_WORDS
 #endif
-#define FCS_CRC_LANES_FROM 128
+#define FCS_CRC_STREAMS_FROM 128
 
 // The byte step: fused only where it was measured to win, on AVR, which shifts one bit an
 // instruction.
@@ -152,16 +165,16 @@
 
 // The AVX2 form, chosen at run time. Unoptimised, its registers live in memory, and it ran at
 // half the portable form's speed; built for size, its 35 KB are out of place.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(FCS_CRC_SIMD) && \
-    (FCS_CRC_SIMD == 1 ||                                                \
-     (FCS_CRC_SIMD == 2 && defined(__OPTIMIZE__) && !defined(__OPTIMIZE_SIZE__)))
+#if defined(__x86_64__) && defined(__GNUC__) && defined(FCS_CRC_AVX2_FORM) && \
+    (FCS_CRC_AVX2_FORM == 1 ||                                                \
+     (FCS_CRC_AVX2_FORM == FCS_CRC_AUTO && defined(__OPTIMIZE__) && !defined(__OPTIMIZE_SIZE__)))
 #define FCS_CRC_AVX2 1
 #else
 #define FCS_CRC_AVX2 0
 #endif
 
 // The proofs run the loops in constant expressions, which needs C++14 and GCC 6 or later
-// (GCC 5 crashes evaluating the lanes). AVR's steps are partly assembly and its table is read
+// (GCC 5 crashes evaluating the streams). AVR's steps are partly assembly and its table is read
 // with lpm, neither of which a constant expression can run; every other target proves the same
 // loops, and AVR's own are tested in simavr.
 #if __cplusplus >= 201402L && !defined(__AVR__) && \
@@ -184,7 +197,7 @@
 // - FCS_CRC_UNROLL_FULLY, FCS_CRC_CANNOT_THROW: for the AVX2 form, each compiler's spelling
 //   of a loop unrolled whole, and of a function it may take to throw nothing (fcs_crc_avx2.cpp
 //   says why each is needed).
-#if FCS_CRC_PROOFS && defined(FCS_CRC_TABLE_DEFINED_HERE)
+#if FCS_CRC_PROOFS && defined(FCS_CRC_PROOFS_HERE)
 #define FCS_CRC_CONSTEXPR constexpr
 #define FCS_CRC_EVALUATED_AT_COMPILE_TIME 1
 #else
@@ -211,17 +224,25 @@
 #endif
 
 // 3. Settings that contradict each other or the target.
-#if defined(FCS_CRC_LANES) && FCS_CRC_LANES != 0 && FCS_CRC_LANES != 1
-#error "FCS_CRC_LANES is 0 or 1"
+#if defined(FCS_CRC_LANES) && defined(FCS_CRC_STREAMS) && FCS_CRC_LANES != FCS_CRC_STREAMS
+#error "FCS_CRC_LANES is FCS_CRC_STREAMS's old name: give FCS_CRC_STREAMS alone"
+#endif
+#if defined(FCS_CRC_SIMD) && defined(FCS_CRC_AVX2_FORM) && FCS_CRC_SIMD != FCS_CRC_AVX2_FORM
+#error "FCS_CRC_SIMD is FCS_CRC_AVX2_FORM's old name: give FCS_CRC_AVX2_FORM alone"
+#endif
+#if defined(FCS_CRC_STREAMS) && FCS_CRC_STREAMS != 0 && FCS_CRC_STREAMS != 1
+#error "FCS_CRC_STREAMS is 0 or 1"
 #endif
 #if defined(FCS_CRC_FUSED_BYTE_STEP) && FCS_CRC_FUSED_BYTE_STEP != 0 && FCS_CRC_FUSED_BYTE_STEP != 1
 #error "FCS_CRC_FUSED_BYTE_STEP is 0 or 1"
 #endif
-#if defined(FCS_CRC_SIMD) && FCS_CRC_SIMD != 0 && FCS_CRC_SIMD != 1 && FCS_CRC_SIMD != 2
-#error "FCS_CRC_SIMD is 0 (none), 1 (always) or 2 (in builds optimised for speed)"
+#if defined(FCS_CRC_AVX2_FORM) && FCS_CRC_AVX2_FORM != 0 && FCS_CRC_AVX2_FORM != 1 && \
+    FCS_CRC_AVX2_FORM != FCS_CRC_AUTO
+#error "FCS_CRC_AVX2_FORM is 0 (none), 1 (always) or FCS_CRC_AUTO (in builds optimised for speed)"
 #endif
-#if defined(FCS_CRC_SIMD) && FCS_CRC_SIMD == 1 && !(defined(__x86_64__) && defined(__GNUC__))
-#error "FCS_CRC_SIMD=1 asks for the AVX2 form, which exists for x86-64 under GCC or clang alone"
+#if defined(FCS_CRC_AVX2_FORM) && FCS_CRC_AVX2_FORM == 1 && \
+    !(defined(__x86_64__) && defined(__GNUC__))
+#error "FCS_CRC_AVX2_FORM=1 asks for the AVX2 form, which is for x86-64 under GCC or clang alone"
 #endif
 #if defined(FCS_CRC_AVR_TABLE_IN_SRAM) && FCS_CRC_AVR_TABLE_IN_SRAM != 0 && \
     FCS_CRC_AVR_TABLE_IN_SRAM != 1

@@ -14,10 +14,10 @@
 #if FCS_CRC_AVX2
 extern "C" {
 // The portable loops alone.
-FCS_CRC_INTERNAL uint32_t fcs_update_portable(uint32_t value, const void* bytes,
-                                              size_t count) noexcept;
+FCS_CRC_INTERNAL uint32_t fcs_form_portable(uint32_t value, const void* bytes,
+                                            size_t count) noexcept;
 // The AVX2 form wherever it pays, as fcs_update runs it: only on a processor with AVX2.
-FCS_CRC_INTERNAL uint32_t fcs_update_avx2(uint32_t value, const void* bytes, size_t count) noexcept;
+FCS_CRC_INTERNAL uint32_t fcs_form_avx2(uint32_t value, const void* bytes, size_t count) noexcept;
 }
 #endif
 

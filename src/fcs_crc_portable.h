@@ -1,7 +1,7 @@
-// fcs_crc_portable.h: the portable form of fcs_update: the byte loop, the word loop and the lanes.
+// fcs_crc_portable.h: the portable form of fcs_update: byte loop, word loop and streams.
 // SPDX-License-Identifier: MIT
 //
-// Internal to the module, included by fcs_crc.cpp alone, which calls update_portable: the loop
+// Internal to the module, included by fcs_crc.cpp alone, which calls run_loop: the loop
 // it runs is FCS_CRC_LOOP, as fcs_crc_config.h decides for the target. The loops are written
 // once for every target, over the steps of fcs_crc_arith.h; each is proved against the byte
 // loop at the foot of fcs_crc.cpp.
@@ -117,44 +117,49 @@ update_words(uint32_t value, const uint8_t* bytes, size_t count, size_t before_b
     }
 }
 
-// The lanes: long inputs cut into 8 lanes of equal length, each its own chain of dependent
-// look-ups, which the processor runs side by side, joined at the end (fcs_crc_arith.h shows
-// why joining is exact). Each lane takes a word at a time. The lanes are spelled out by
-// expanding a pack of their indices rather than left to a loop, so that their values live in
-// registers and run interleaved at every optimisation level, not only where the compiler
-// unrolls: a pack expanded in a braced list runs its elements in order, one statement per lane.
-static constexpr size_t lane_count = 8;
+// The streams: long inputs cut into 8 streams of equal length, each its own chain of
+// dependent look-ups, which the processor runs side by side, joined at the end
+// (fcs_crc_arith.h shows why joining is exact). Each stream takes a word at a time. The
+// streams are spelled out by expanding a pack of their indices rather than left to a loop, so
+// that their values live in registers and run interleaved at every optimisation level, not
+// only where the compiler unrolls: a pack expanded in a braced list runs its elements in
+// order, one statement per stream. (The AVX2 form's lanes are a vector's elements, another
+// thing.)
+static constexpr size_t stream_count = 8;
 
-template <size_t... lane>
-struct lane_indices {};
-template <size_t remaining, size_t... lane>
-struct make_lane_indices : make_lane_indices<remaining - 1, remaining - 1, lane...> {};
-template <size_t... lane>
-struct make_lane_indices<0, lane...> {
-    typedef lane_indices<lane...> type;
+template <size_t... stream>
+struct stream_indices {};
+template <size_t remaining, size_t... stream>
+struct make_stream_indices : make_stream_indices<remaining - 1, remaining - 1, stream...> {};
+template <size_t... stream>
+struct make_stream_indices<0, stream...> {
+    typedef stream_indices<stream...> type;
 };
 
-// `bytes` is on a word boundary, so that every lane starts on one: each is a whole number of
+// `bytes` is on a word boundary, so that every stream starts on one: each is a whole number of
 // words long.
-template <size_t... lane>
-static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t update_lanes(
-    uint32_t value, const uint8_t* bytes, size_t count, lane_indices<lane...> /*lanes*/) noexcept {
-    const size_t lane_length = count / (4 * lane_count) * 4;
-    uint32_t values[lane_count] = {value};
-    for (size_t offset = 0; offset < lane_length; offset += 4) {
-        const int words[] = {(values[lane] ^= word_at(bytes + lane * lane_length + offset), 0)...};
+template <size_t... stream>
+static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t
+update_streams(uint32_t value, const uint8_t* bytes, size_t count,
+               stream_indices<stream...> /*streams*/) noexcept {
+    const size_t stream_length = count / (4 * stream_count) * 4;
+    uint32_t values[stream_count] = {value};
+    for (size_t offset = 0; offset < stream_length; offset += 4) {
+        const int words[] = {
+            (values[stream] ^= word_at(bytes + stream * stream_length + offset), 0)...};
         static_cast<void>(words);
         for (int quarter = 0; quarter < 4; ++quarter) {
-            const int steps[] = {(FCS_CRC_STEP_OVER_BYTE(values[lane]), 0)...};
+            const int steps[] = {(FCS_CRC_STEP_OVER_BYTE(values[stream]), 0)...};
             static_cast<void>(steps);
         }
     }
-    const uint32_t shift = x_to_the_8n(lane_length);
+    const uint32_t shift = x_to_the_8n(stream_length);
     uint32_t joined = values[0];
-    const int joins[] = {(joined = lane == 0 ? joined : join(joined, values[lane], shift), 0)...};
+    const int joins[] = {
+        (joined = stream == 0 ? joined : join(joined, values[stream], shift), 0)...};
     static_cast<void>(joins);
-    const size_t lanes_end = lane_count * lane_length;
-    return update_words(joined, bytes + lanes_end, count - lanes_end, 0);
+    const size_t streams_end = stream_count * stream_length;
+    return update_words(joined, bytes + streams_end, count - streams_end, 0);
 }
 
 // The portable form: the loop of FCS_CRC_LOOP. `before_boundary` is the count of bytes before
@@ -162,14 +167,14 @@ static FCS_CRC_NOINLINE FCS_CRC_CONSTEXPR uint32_t update_lanes(
 // constant evaluation may try every value.
 // NOLINTBEGIN(bugprone-easily-swappable-parameters): the count, then the part of it before the
 // boundary, which the byte loop leaves unread
-static FCS_CRC_CONSTEXPR uint32_t update_portable(uint32_t value, const uint8_t* bytes,
-                                                  size_t count, size_t before_boundary) noexcept {
+static FCS_CRC_CONSTEXPR uint32_t run_loop(uint32_t value, const uint8_t* bytes, size_t count,
+                                           size_t before_boundary) noexcept {
     // NOLINTEND(bugprone-easily-swappable-parameters)
-#if FCS_CRC_LOOP == FCS_CRC_LOOP_LANES
-    if (count >= FCS_CRC_LANES_FROM) {
+#if FCS_CRC_LOOP == FCS_CRC_LOOP_WORDS_AND_STREAMS
+    if (count >= FCS_CRC_STREAMS_FROM) {
         value = update_words(value, bytes, before_boundary, before_boundary);
-        return update_lanes(value, bytes + before_boundary, count - before_boundary,
-                            make_lane_indices<lane_count>::type());
+        return update_streams(value, bytes + before_boundary, count - before_boundary,
+                              make_stream_indices<stream_count>::type());
     }
 #endif
 #if FCS_CRC_LOOP == FCS_CRC_LOOP_BYTES

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails unless FCS_CRC_SIMD=2 (CMake's AUTO) builds the AVX2 form exactly where it pays: in
+# Fails unless FCS_CRC_AVX2_FORM=FCS_CRC_AUTO (CMake's AUTO) builds the AVX2 form exactly where it pays: in
 # builds optimised for speed, not at -O0 (where it ran at half the portable form's speed)
 # nor for size; and unless the program, whose 18 bytes never reach it, carries none of it.
 # Usage: check_avx2_choice.sh WORK_DIR SOURCE_DIR PROGRAM CXX...
@@ -12,9 +12,9 @@ failures=0
 for cxx in "$@"; do
   for level in -O0 -O1 -O2 -O3 -Os; do
     object="$work/$(basename "$cxx")$level.o"
-    "$cxx" -std=c++20 "$level" -DFCS_CRC_SIMD=2 -I"$source_dir/src" -c "$source_dir/src/fcs_crc.cpp" -o "$object"
+    "$cxx" -std=c++20 "$level" -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO -I"$source_dir/src" -c "$source_dir/src/fcs_crc.cpp" -o "$object"
     built=no
-    if nm "$object" | grep -q ' U fcs_avx2_update$'; then
+    if nm "$object" | grep -q ' U fcs_avx2_head_and_blocks$'; then
       built=yes
     fi
     case $level in -O0 | -Os) expected=no ;; *) expected=yes ;; esac
@@ -23,7 +23,7 @@ for cxx in "$@"; do
   done
 done
 nm -C "$program" >"$work/program.nm"
-if grep -E 'fcs_avx2_update|fcs_update_avx2|run_lanes' "$work/program.nm"; then
+if grep -E 'fcs_avx2_head_and_blocks|fcs_form_avx2|run_lanes' "$work/program.nm"; then
   echo "$program carries the AVX2 form"
   failures=$((failures + 1))
 else

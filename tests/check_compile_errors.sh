@@ -43,7 +43,7 @@ while IFS=$'\t' read -r case _; do
   failures=$((failures + $(cat "$work/$case.failures")))
 done <<<"$cases"
 
-# Without char8_t a u8 literal is an array of char: the char forms take it as text, and
+# Without char8_t a u8 literal is an array of char: the char overloads take it as text, and
 # refuse it bare as they refuse any char array.
 without_char8='#include "fcs_crc.hpp"
 #include <string_view>

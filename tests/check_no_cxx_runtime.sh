@@ -41,7 +41,7 @@ for cxx in "$@"; do
       check "$cxx" "$level" "$exceptions" &
       pids+=($!)
       if [ "$(uname -m)" = x86_64 ]; then
-        check "$cxx" "$level" "$exceptions" -DFCS_CRC_SIMD=1 &
+        check "$cxx" "$level" "$exceptions" -DFCS_CRC_AVX2_FORM=1 &
         pids+=($!)
       fi
     done

@@ -29,13 +29,18 @@ for compiler_and_flags in "$@"; do
       fi
     done
   done
-  # setting|the words it is refused with|where: any, not-x86-64 or avr
+  # settings|the words they are refused with|where: any, not-x86-64, avr or no-lpmx. The names
+  # before 3.7 are read as the new ones, and refused beside a new one that says otherwise.
   contradictions=(
-    "-DFCS_CRC_LANES=2|FCS_CRC_LANES is 0 or 1|any"
+    "-DFCS_CRC_STREAMS=2|FCS_CRC_STREAMS is 0 or 1|any"
+    "-DFCS_CRC_LANES=2|FCS_CRC_STREAMS is 0 or 1|any"
+    "-DFCS_CRC_LANES=1 -DFCS_CRC_STREAMS=0|FCS_CRC_LANES is FCS_CRC_STREAMS's old name|any"
+    "-DFCS_CRC_SIMD=3|FCS_CRC_AVX2_FORM is 0 (none), 1 (always) or FCS_CRC_AUTO|any"
+    "-DFCS_CRC_SIMD=2 -DFCS_CRC_AVX2_FORM=0|FCS_CRC_SIMD is FCS_CRC_AVX2_FORM's old name|any"
     "-DFCS_CRC_FUSED_BYTE_STEP=2|FCS_CRC_FUSED_BYTE_STEP is 0 or 1|any"
-    "-DFCS_CRC_SIMD=3|FCS_CRC_SIMD is 0 (none), 1 (always) or 2|any"
+    "-DFCS_CRC_AVX2_FORM=3|FCS_CRC_AVX2_FORM is 0 (none), 1 (always) or FCS_CRC_AUTO|any"
     "-DFCS_CRC_AVR_TABLE_IN_SRAM=2|FCS_CRC_AVR_TABLE_IN_SRAM is 0 (flash) or 1 (SRAM)|any"
-    "-DFCS_CRC_SIMD=1|exists for x86-64 under GCC or clang alone|not-x86-64"
+    "-DFCS_CRC_AVX2_FORM=1|is for x86-64 under GCC or clang alone|not-x86-64"
     "-DFCS_NIBBLE_TABLE_ATTRIBUTES=|places fcs_nibble_table, not FCS_NIBBLE_TABLE_ATTRIBUTES|avr"
     "-DFCS_CRC_AVR_ASSEMBLY=2|FCS_CRC_AVR_ASSEMBLY is 0 (the C++ byte step) or 1|any"
     "-DFCS_CRC_AVR_ASSEMBLY=1|needs an AVR core with lpm Rd, Z+|no-lpmx"
@@ -43,12 +48,13 @@ for compiler_and_flags in "$@"; do
   macros=$("$compiler" "${flags[@]}" -dM -E -x c++ /dev/null)
   for contradiction in "${contradictions[@]}"; do
     IFS='|' read -r setting words where <<<"$contradiction"
+    read -ra settings <<<"$setting"
     case $where in
       not-x86-64) ! grep -q '__x86_64__' <<<"$macros" || continue ;;
       avr) grep -q '__AVR__' <<<"$macros" || continue ;;
       no-lpmx) ! grep -q '__AVR_HAVE_LPMX__' <<<"$macros" || continue ;;
     esac
-    expect_refused "$compiler ${flags[*]} $setting" "$words" "$compiler" "${flags[@]}" "$setting" \
+    expect_refused "$compiler ${flags[*]} $setting" "$words" "$compiler" "${flags[@]}" "${settings[@]}" \
       -std=c++11 -I"$source_dir/src" -fsyntax-only "$source_dir/src/fcs_crc.cpp"
   done
   expect_refused "$compiler ${flags[*]} -std=c++98" 'fcs_crc.cpp is C++11 or later' "$compiler" \

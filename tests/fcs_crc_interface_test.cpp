@@ -73,7 +73,7 @@ static_assert(!computable<std::span<volatile char>>);
 static_assert(!computable<std::span<const volatile std::uint8_t>>);
 static_assert(!computable<volatile std::uint8_t[18]>);
 
-// The pointer-and-count forms take a pointer and a count where the count cannot be misread:
+// The pointer-and-count overloads take a pointer and a count where the count cannot be misread:
 // to objects of one byte whose bits are all their value, to void and to incomplete types.
 // They refuse every other complete type: arrays, whose count could be of arrays or of bytes,
 // containers, views, pointers, volatile and atomic objects among them.
@@ -163,7 +163,7 @@ static_assert(fcs_update(0x54AC9BBDu, sample_fcs_on_the_wire) == fcs_residue);
 static_assert(fcs_compute(std::span<const std::byte>{}) == 0);
 static_assert(fcs_compute(u8"123456789"sv) == 0xCBF43926u);
 
-// Every form at every length to 64, each from the same bytes, against the division.
+// Every overload at every length to 64, each from the same bytes, against the division.
 constexpr std::size_t longest = 64;
 template <typename Byte>
 constexpr std::array<Byte, longest> pattern_as() {
@@ -180,9 +180,9 @@ constexpr auto bytes = pattern_as<std::byte>();
 constexpr auto chars = pattern_as<char>();
 constexpr auto utf8 = pattern_as<char8_t>();
 
-// Each form whole, and resumed after its first third.
-template <typename Form>
-constexpr bool form_gives(std::uint32_t expected, Form whole) {
+// Each overload whole, and resumed after its first third.
+template <typename Bytes>
+constexpr bool overload_gives(std::uint32_t expected, Bytes whole) {
     const std::size_t third = whole.size() / 3;
     return fcs_compute(whole) == expected &&
            fcs_update(fcs_compute(whole.substr(0, third)), whole.substr(third)) == expected;
@@ -195,11 +195,12 @@ constexpr bool span_gives(std::uint32_t expected, std::span<const Byte> whole) {
            fcs_update(fcs_compute(whole.first(third)), whole.subspan(third)) == expected;
 }
 
-// One assertion a form, so that each stays within a compiler's budget of evaluation steps.
+// One assertion an overload, so that each stays within a compiler's budget of evaluation steps.
 template <typename Check>
-constexpr bool at_every_length(Check form_gives_expected) {
+constexpr bool at_every_length(Check overload_gives_expected) {
     for (std::size_t length = 0; length <= longest; ++length) {
-        if (!form_gives_expected(crc32_by_definition(std::span{octets}.first(length)), length)) {
+        if (!overload_gives_expected(crc32_by_definition(std::span{octets}.first(length)),
+                                     length)) {
             return false;
         }
     }
@@ -218,10 +219,10 @@ static_assert(at_every_length([](std::uint32_t expected, std::size_t length) {
     return span_gives(expected, std::span<const char8_t>{utf8}.first(length));
 }));
 static_assert(at_every_length([](std::uint32_t expected, std::size_t length) {
-    return form_gives(expected, std::string_view{chars.data(), length});
+    return overload_gives(expected, std::string_view{chars.data(), length});
 }));
 static_assert(at_every_length([](std::uint32_t expected, std::size_t length) {
-    return form_gives(expected, std::u8string_view{utf8.data(), length});
+    return overload_gives(expected, std::u8string_view{utf8.data(), length});
 }));
 
 }  // namespace

@@ -148,8 +148,8 @@ TEST(FcsByteViews, CharContainersCoverAllTheirBytes) {
     }
 }
 
-// Every way of passing bytes, each given the same bytes: the form whole, and resumed.
-struct byte_form {
+// Every way of passing bytes, each given the same bytes: the overload whole, and resumed.
+struct byte_overload {
     const char* name;
     std::uint32_t (*compute)(std::span<const std::uint8_t>);
     std::uint32_t (*update)(std::uint32_t, std::span<const std::uint8_t>);
@@ -164,9 +164,9 @@ Container copied(std::span<const std::uint8_t> input) {
     return container;
 }
 
-// Each form as a caller writes it, from a container that owns the bytes where it needs one.
+// Each overload as a caller calls it, from a container that owns the bytes where it needs one.
 template <typename Container>
-constexpr byte_form container_form(const char* name) {
+constexpr byte_overload container_overload(const char* name) {
     return {
         name,
         [](std::span<const std::uint8_t> input) { return fcs_compute(copied<Container>(input)); },
@@ -176,7 +176,7 @@ constexpr byte_form container_form(const char* name) {
 }
 
 template <typename View, typename Container>
-constexpr byte_form view_form(const char* name) {
+constexpr byte_overload view_overload(const char* name) {
     return {name,
             [](std::span<const std::uint8_t> input) {
                 const auto owner = copied<Container>(input);
@@ -188,51 +188,53 @@ constexpr byte_form view_form(const char* name) {
             }};
 }
 
-constexpr auto every_byte_form = std::to_array<byte_form>({
+constexpr auto every_byte_form = std::to_array<byte_overload>({
     {"std::span<const std::uint8_t>", [](auto input) { return fcs_compute(input); },
      [](std::uint32_t value, auto input) { return fcs_update(value, input); }},
     {"std::span<const std::byte>", [](auto input) { return fcs_compute(std::as_bytes(input)); },
      [](std::uint32_t value, auto input) { return fcs_update(value, std::as_bytes(input)); }},
     {"pointer and count", [](auto input) { return fcs_compute(input.data(), input.size()); },
      [](std::uint32_t value, auto input) { return fcs_update(value, input.data(), input.size()); }},
-    view_form<std::string_view, std::string>("std::string_view"),
-    view_form<std::u8string_view, std::u8string>("std::u8string_view"),
-    view_form<std::span<const char>, std::vector<char>>("std::span<const char>"),
-    view_form<std::span<const char8_t>, std::vector<char8_t>>("std::span<const char8_t>"),
-    container_form<std::string>("std::string"),
-    container_form<std::u8string>("std::u8string"),
-    container_form<std::vector<char>>("std::vector<char>"),
-    container_form<std::vector<char8_t>>("std::vector<char8_t>"),
-    container_form<std::vector<std::uint8_t>>("std::vector<std::uint8_t>"),
+    view_overload<std::string_view, std::string>("std::string_view"),
+    view_overload<std::u8string_view, std::u8string>("std::u8string_view"),
+    view_overload<std::span<const char>, std::vector<char>>("std::span<const char>"),
+    view_overload<std::span<const char8_t>, std::vector<char8_t>>("std::span<const char8_t>"),
+    container_overload<std::string>("std::string"),
+    container_overload<std::u8string>("std::u8string"),
+    container_overload<std::vector<char>>("std::vector<char>"),
+    container_overload<std::vector<char8_t>>("std::vector<char8_t>"),
+    container_overload<std::vector<std::uint8_t>>("std::vector<std::uint8_t>"),
 });
 
-// Every start off a word boundary, so that a form that reads past its end or loses a byte
+// Every start off a word boundary, so that an overload that reads past its end or loses a byte
 // on the way in shows; resumed from the FCS of bytes before it.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): swapped, the checks fail, not pass
-void expect_form_from_every_start(const byte_form& form, std::span<const std::uint8_t> buffer,
-                                  std::span<const std::uint8_t> before, std::size_t length) {
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): swapped, the checks fail, not pass
+void expect_overload_from_every_start(const byte_overload& overload,
+                                      std::span<const std::uint8_t> buffer,
+                                      std::span<const std::uint8_t> before, std::size_t length) {
+    // NOLINTEND(bugprone-easily-swappable-parameters)
     for (std::size_t start = 0; start < 4; ++start) {
         const std::span<const std::uint8_t> input = buffer.subspan(start, length);
-        ASSERT_EQ(form.compute(input), crc32_by_definition(input))
-            << form.name << ", length " << length << ", start " << start;
-        ASSERT_EQ(form.update(fcs_compute(before), input),
+        ASSERT_EQ(overload.compute(input), crc32_by_definition(input))
+            << overload.name << ", length " << length << ", start " << start;
+        ASSERT_EQ(overload.update(fcs_compute(before), input),
                   crc32_by_definition(concat(before, input)))
-            << form.name << " resumed, length " << length << ", start " << start;
+            << overload.name << " resumed, length " << length << ", start " << start;
     }
 }
 
-// Every length to 64 and some around the word steps and the lanes, so that a form that
+// Every length to 64 and some around the word steps and the streams, so that an overload that
 // rounds its size shows.
-TEST(FcsByteForms, EveryFormGivesTheStandardFcsAtEveryLength) {
+TEST(FcsByteOverloads, EveryOverloadGivesTheStandardFcsAtEveryLength) {
     std::mt19937 generator(64u);
     const bytes buffer = random_bytes(generator, 4099 + 3);
     const bytes before = random_bytes(generator, 7);
     std::vector<std::size_t> lengths(65);
     std::iota(lengths.begin(), lengths.end(), 0);
     lengths.insert(lengths.end(), {127, 128, 129, 131, 1031, 4099});
-    for (const auto& form : every_byte_form) {
+    for (const auto& overload : every_byte_form) {
         for (const std::size_t length : lengths) {
-            expect_form_from_every_start(form, buffer, before, length);
+            expect_overload_from_every_start(overload, buffer, before, length);
             if (HasFatalFailure()) {
                 return;
             }
@@ -242,7 +244,7 @@ TEST(FcsByteForms, EveryFormGivesTheStandardFcsAtEveryLength) {
 
 // The C macros mean what the C++ constants do: a frame followed by its FCS, its bytes in
 // the macro's order, leaves the macro's residue, through the C interface alone.
-TEST(FcsPointerForms, TheWireBytesOfTheCMacroLeaveItsResidue) {
+TEST(FcsPointerOverloads, TheWireBytesOfTheCMacroLeaveItsResidue) {
     std::mt19937 generator(99u);
     bytes frame = random_bytes(generator, 60);
     const std::uint32_t fcs = fcs_compute(frame.data(), frame.size());
@@ -284,7 +286,7 @@ void expect_covers(const bytes& meant, std::uint32_t computed, std::uint32_t con
 }
 
 // NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays): the arrays C code keeps
-TEST(FcsPointerForms, TheRefusalsSpellingsCoverTheBytesMeant) {
+TEST(FcsPointerOverloads, TheRefusalsSpellingsCoverTheBytesMeant) {
     const std::uint32_t value = resumed_from;
     const pair16 pairs[3] = {{0x3132, 0x3334}, {0x3536, 0x3738}, {0x39AA, 0x0102}};
     {  // fcs_compute(pairs, 3): three pairs
@@ -391,7 +393,7 @@ TEST(FcsPointerForms, TheRefusalsSpellingsCoverTheBytesMeant) {
 }
 // NOLINTEND(cppcoreguidelines-avoid-c-arrays)
 
-TEST(FcsPointerForms, NullPointerWithNoBytesGivesTheValueItWasGiven) {
+TEST(FcsPointerOverloads, NullPointerWithNoBytesGivesTheValueItWasGiven) {
     EXPECT_EQ(fcs_compute(nullptr, 0), 0u);
     EXPECT_EQ(fcs_update(0x54AC9BBDu, nullptr, 0), 0x54AC9BBDu);
 }
@@ -421,9 +423,9 @@ TEST(FcsCompute, RandomInputsOfManyLengthsMatchOracles) {
     }
 }
 
-// Long inputs run in lanes, short ones serially: every length from well below the point
-// where lanes start to well above it, so that every remainder past the last lane occurs.
-TEST(FcsCompute, EveryLengthAroundTheLaneThresholdMatchesOracles) {
+// Long inputs run in streams, short ones serially: every length from well below the point
+// where streams start to well above it, so that every remainder past the last stream occurs.
+TEST(FcsCompute, EveryLengthAroundTheStreamThresholdMatchesOracles) {
     std::mt19937 generator(128u);
     for (std::size_t length = 64; length <= 640; ++length) {
         SCOPED_TRACE(length);
@@ -433,7 +435,7 @@ TEST(FcsCompute, EveryLengthAroundTheLaneThresholdMatchesOracles) {
 
 // Four bytes go in at a time from the first word boundary on: every start from a
 // boundary, with every length around the words, the bytes before and after them, and the
-// point where lanes start.
+// point where streams start.
 TEST(FcsCompute, EveryStartAndLengthAroundTheWordStepsMatchesOracles) {
     std::mt19937 generator(4u);
     const bytes buffer = random_bytes(generator, 160 + 3);
@@ -462,7 +464,7 @@ TEST(FcsUpdate, EverySplitFromEveryStartGivesTheWholeFcs) {
     }
 }
 
-// Long enough that every one of eight lanes is longer than 65535 bytes, so a lane length
+// Long enough that every one of eight streams is longer than 65535 bytes, so a stream length
 // or offset kept in 16 bits would show.
 TEST(FcsCompute, AHugeInputMatchesOracles) {
     std::mt19937 generator(16u);
@@ -524,8 +526,7 @@ struct fcs_form {
     const char* name;
     std::uint32_t (*update)(std::uint32_t, const void*, std::size_t) noexcept;
 };
-const std::array<fcs_form, 2> fcs_forms{
-    {{"AVX2", fcs_update_avx2}, {"portable", fcs_update_portable}}};
+const std::array<fcs_form, 2> fcs_forms{{{"AVX2", fcs_form_avx2}, {"portable", fcs_form_portable}}};
 
 class FcsForms : public testing::Test {
   protected:
@@ -591,8 +592,8 @@ TEST_F(FcsComputeAtTheEndOfMemory, NeitherFormReadsBeyondItsInput) {
 }
 #endif
 
-// The splits of the longest input fall inside lanes, on their edges and in the bytes past
-// them, on both sides of the resume.
+// The splits of the longest input fall inside streams and lanes, on their edges and in the bytes
+// past them, on both sides of the resume.
 TEST(FcsUpdate, EverySplitPointGivesTheWholeFcs) {
     std::mt19937 generator(1518u);
     for (const std::size_t length : {1u, 18u, 257u, 1031u}) {
@@ -765,8 +766,8 @@ TEST(FcsUpdate, EveryLengthPastThreeAvx2BlocksFromEveryStartMatchesZlib) {
     std::vector<std::pair<const char*, update_form>> forms{{"fcs_update", fcs_update}};
 #if FCS_TEST_FORMS && FCS_CRC_AVX2
     if (__builtin_cpu_supports("avx2")) {
-        forms.emplace_back("AVX2", fcs_update_avx2);
-        forms.emplace_back("portable", fcs_update_portable);
+        forms.emplace_back("AVX2", fcs_form_avx2);
+        forms.emplace_back("portable", fcs_form_portable);
     }
 #endif
     std::size_t checked = 0;

@@ -19,21 +19,21 @@ mode=${1:-}
 case $mode in "" | --plant) ;; *) echo "usage: tools/analyse.sh [--plant]" >&2; exit 2 ;; esac
 
 # The configurations:
-#   x86-64     the host: the lanes, the AVX2 form and the proofs; the tests, benchmark and fuzzer
+#   x86-64     the host: the streams, the AVX2 form and the proofs; the tests, benchmark and fuzzer
 #   avr        ATmega328P with avr-libc: the table in flash as fcs_crc_avr.h reads it, or in
 #              SRAM; the fused byte step and the byte loop; the board and its counter
 #   cortex-m3  bare-metal ARMv7-M with newlib and its C++ library: the word loop, the table
 #              placed by FCS_NIBBLE_TABLE_ATTRIBUTES, the MPS2 board and the firmware consumers
 #   rv32imc    bare-metal RISC-V with picolibc: the loops at C++11, where no proof runs
-#   s390x      big-endian: the word reads that swap bytes, in the word loop and the lanes
+#   s390x      big-endian: the word reads that swap bytes, in the word loop and the streams
 # One analysis a line: configuration, source, language level, and the flags its build gives it
 # beyond -Isrc and -O2. The slowest come first, so that the last to start are short.
 analyses='
-x86-64     tests/fcs_crc_test.cpp                c++20   -DFCS_CRC_SIMD=1 -DFCS_TEST_FORMS=1 -DFCS_TEST_WITH_ZLIB=1
+x86-64     tests/fcs_crc_test.cpp                c++20   -DFCS_CRC_AVX2_FORM=1 -DFCS_TEST_FORMS=1 -DFCS_TEST_WITH_ZLIB=1
 x86-64     tests/fcs_program_test.cpp            c++20   -DFCS_WRITE_SHIM_DIR="tests" -DFCS_WRITE_SHIM_NAME="libfcs_write_shim.so"
-x86-64     bench/fcs_bench.cpp                   c++20   -Itests -DFCS_BENCH_FORMS=1 -DFCS_CRC_SIMD=1
+x86-64     bench/fcs_bench.cpp                   c++20   -Itests -DFCS_BENCH_FORMS=1 -DFCS_CRC_AVX2_FORM=1
 x86-64     tests/fcs_crc_interface_test.cpp      c++20
-x86-64     fuzz/fcs_crc_fuzz.cpp                 c++20   -Itests -DFCS_FUZZ_FORMS=1 -DFCS_CRC_SIMD=1
+x86-64     fuzz/fcs_crc_fuzz.cpp                 c++20   -Itests -DFCS_FUZZ_FORMS=1 -DFCS_CRC_AVX2_FORM=1
 x86-64     tests/refused_calls.cpp               c++20   -DCASE=0
 x86-64     tests/discarded_results.cpp           c++20
 x86-64     tests/run_fcs.cpp                     c++20   -DFCS_WRITE_SHIM_DIR="tests" -DFCS_WRITE_SHIM_NAME="libfcs_write_shim.so"
@@ -42,9 +42,9 @@ x86-64     tests/consumer/main.cpp               c++20
 x86-64     tests/consumer_library/checksums.cpp  c++20
 x86-64     tests/consumer_library/plugin.cpp     c++20
 cortex-m3  tests/firmware/main.cpp               c++20   -Itests/bare_metal
-x86-64     src/fcs_crc_avx2.cpp                  c++14   -DFCS_CRC_SIMD=1 -fno-exceptions -fno-rtti
-x86-64     src/fcs_crc.cpp                       c++14   -DFCS_CRC_SIMD=1 -fno-exceptions -fno-rtti
-x86-64     src/fcs_crc.cpp                       c++14   -DFCS_CRC_SIMD=2 -Os -fno-exceptions -fno-rtti
+x86-64     src/fcs_crc_avx2.cpp                  c++14   -DFCS_CRC_AVX2_FORM=1 -fno-exceptions -fno-rtti
+x86-64     src/fcs_crc.cpp                       c++14   -DFCS_CRC_AVX2_FORM=1 -fno-exceptions -fno-rtti
+x86-64     src/fcs_crc.cpp                       c++14   -DFCS_CRC_AVX2_FORM=2 -Os -fno-exceptions -fno-rtti
 x86-64     tests/consumer/main_cxx17.cpp         c++17
 x86-64     tests/consumer_library/host.cpp       gnu++14
 x86-64     tests/discarded_results.c             c99
@@ -54,8 +54,8 @@ x86-64     tests/write_shim.c                    gnu99
 x86-64     tests/bare_metal/simavr_run.c         c99
 x86-64     bench/peer_crcs.c                     c99     -Ibench
 x86-64     bench/empty_main.cpp                  c++20
-avr        src/fcs_crc.cpp                       gnu++11 -DFCS_CRC_SIMD=2 -fno-exceptions -fno-rtti
-avr        src/fcs_crc.cpp                       gnu++11 -DFCS_CRC_SIMD=2 -DFCS_CRC_AVR_TABLE_IN_SRAM=1 -fno-exceptions -fno-rtti
+avr        src/fcs_crc.cpp                       gnu++11 -DFCS_CRC_AVX2_FORM=2 -fno-exceptions -fno-rtti
+avr        src/fcs_crc.cpp                       gnu++11 -DFCS_CRC_AVX2_FORM=2 -DFCS_CRC_AVR_TABLE_IN_SRAM=1 -fno-exceptions -fno-rtti
 avr        tests/bare_metal/fcs_crc_image.c      c99     -Itests/bare_metal -DFCS_TEST_TABLE_IN_FLASH=1
 avr        tests/bare_metal/fcs_bench_image.c    c99     -Itests/bare_metal -Ibench
 avr        tests/bare_metal/fcs_compute_only.c   c99     -Itests/bare_metal
@@ -63,7 +63,7 @@ avr        tests/bare_metal/console.c            c99     -Itests/bare_metal
 avr        tests/bare_metal/board_avr.c          c99     -Itests/bare_metal
 avr        tests/bare_metal/counter_avr.c        c99     -Itests/bare_metal
 avr        bench/peer_crcs.c                     c99     -Ibench
-cortex-m3  src/fcs_crc.cpp                       c++17   -DFCS_CRC_SIMD=2 -DFCS_NIBBLE_TABLE_ATTRIBUTES=__attribute__((section(".data.fcs_nibble_table"))) -fno-exceptions -fno-rtti
+cortex-m3  src/fcs_crc.cpp                       c++17   -DFCS_CRC_AVX2_FORM=2 -DFCS_NIBBLE_TABLE_ATTRIBUTES=__attribute__((section(".data.fcs_nibble_table"))) -fno-exceptions -fno-rtti
 cortex-m3  tests/bare_metal/fcs_crc_image.c      c99     -Itests/bare_metal -DFCS_TEST_TABLE_IN_RAM=1
 cortex-m3  tests/bare_metal/fcs_bench_image.c    c99     -Itests/bare_metal -Ibench
 cortex-m3  tests/bare_metal/fcs_compute_only.c   c99     -Itests/bare_metal
@@ -71,14 +71,14 @@ cortex-m3  tests/bare_metal/console.c            c99     -Itests/bare_metal
 cortex-m3  tests/bare_metal/board_mps2.c         c99     -Itests/bare_metal
 cortex-m3  tests/bare_metal/counter_mps2.c       c99     -Itests/bare_metal
 cortex-m3  tests/firmware/main.c                 gnu17   -Itests/bare_metal
-rv32imc    src/fcs_crc.cpp                       c++11   -DFCS_CRC_SIMD=2 -fno-exceptions -fno-rtti
+rv32imc    src/fcs_crc.cpp                       c++11   -DFCS_CRC_AVX2_FORM=2 -fno-exceptions -fno-rtti
 rv32imc    tests/bare_metal/fcs_crc_image.c      c99     -Itests/bare_metal
 rv32imc    tests/bare_metal/fcs_bench_image.c    c99     -Itests/bare_metal -Ibench
 rv32imc    tests/bare_metal/fcs_compute_only.c   c99     -Itests/bare_metal
 rv32imc    tests/bare_metal/console.c            c99     -Itests/bare_metal
 rv32imc    tests/bare_metal/board_riscv_virt.c   c99     -Itests/bare_metal
 rv32imc    tests/bare_metal/counter_riscv_virt.c c99     -Itests/bare_metal
-s390x      src/fcs_crc.cpp                       c++20   -DFCS_CRC_LANES=1 -fno-exceptions -fno-rtti
+s390x      src/fcs_crc.cpp                       c++20   -DFCS_CRC_STREAMS=1 -fno-exceptions -fno-rtti
 '
 # Sources left out, each SOURCE|REASON; none is, today. Of tests/refused_calls.cpp only CASE 0
 # is analysed: every other case must fail to compile, as tests/check_compile_errors.sh checks,

@@ -4,7 +4,7 @@
 # commands the row stands for, each in backquotes, where {a,b} stands for a, then b, as in the
 # shell's brace expansion. For every one the header is preprocessed (-dM -E), with no setting
 # but the command's own, and each column must read as its results read below, in wording();
-# the AVX2 form's column is read also with -DFCS_CRC_SIMD=2 and -DFCS_CRC_SIMD=1. Fails too
+# the AVX2 form's column is read also with -DFCS_CRC_AVX2_FORM=2 and -DFCS_CRC_AVX2_FORM=1. Fails too
 # where a row names a compiler that is not installed, where a command's results have no
 # wording here, and where the table has a column this script does not check. The first
 # column only names the row: what a row stands for is its commands.
@@ -89,10 +89,10 @@ expand_braces() {  # expand_braces COMMAND
 }
 
 # Every command of every row, preprocessed in the background as the table stands and with
-# each value of FCS_CRC_SIMD that the AVX2 form's wording tells apart, so that the whole table
-# takes about as long as its slowest compiler. A command is split at blanks, never evaluated:
+# each value of FCS_CRC_AVX2_FORM that the AVX2 form's wording tells apart, so that the whole
+# table takes about as long as its slowest compiler. A command is split at blanks, never evaluated:
 # the table holds no quotes, variables or redirections.
-settings=(none -DFCS_CRC_SIMD=2 -DFCS_CRC_SIMD=1)
+settings=(none -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO -DFCS_CRC_AVX2_FORM=1)
 row_label=() row_cells=() row_commands=() row_failures=() commands=() command_row=()
 preprocess() {  # preprocess INDEX SETTING WORD...: into $work/INDEX[SETTING].out, .err, .status
   local files=$work/$1 given=() status=0
@@ -180,7 +180,7 @@ shown_as() {  # shown_as NAME...: each NAME=its value as the header gives it, in
 # what the column must say for the results loaded (and avx2_with for the AVX2 form's), and
 # because to the results it went by. Where no wording fits, reads is "?".
 # - loop: FCS_CRC_LOOP, and in a byte loop FCS_CRC_AVR_BYTE_LOOP, AVR's loop in assembly;
-#   the lanes' length is FCS_CRC_LANES_FROM.
+#   where the streams start is FCS_CRC_STREAMS_FROM.
 # - byte step: FCS_CRC_BYTE_STEP; the fused step's 4-bit shift is fcs_crc_avr.h's assembly
 #   wherever __AVR__ is defined (fcs_crc_arith.h). Empty where the assembly loop takes its
 #   own steps.
@@ -188,10 +188,10 @@ shown_as() {  # shown_as NAME...: each NAME=its value as the header gives it, in
 #   and a big-endian core swaps them. Empty for a byte loop, which reads none.
 # - table: FCS_CRC_TABLE_MEMORY, and its alignment from FCS_CRC_TABLE_PLACEMENT; in AVR's
 #   flash the table is read with lpm (fcs_crc_avr.h).
-# - AVX2 form: FCS_CRC_AVX2 with no setting, with FCS_CRC_SIMD=2 and with FCS_CRC_SIMD=1
-#   ("refused" where section 3 stops the build). Not from any macro, and held here as the
-#   table has them: "from 48 bytes" is fcs_avx2_from in src/fcs_crc_avx2.h, and "CMake's
-#   AUTO" is how CMakeLists.txt names FCS_CRC_SIMD=2.
+# - AVX2 form: FCS_CRC_AVX2 with no setting, with FCS_CRC_AVX2_FORM=FCS_CRC_AUTO and with
+#   FCS_CRC_AVX2_FORM=1 ("refused" where section 3 stops the build). Not from any macro, and
+#   held here as the table has them: "from 48 bytes" is fcs_avx2_from in src/fcs_crc_avx2.h,
+#   and "CMake's AUTO" is how CMakeLists.txt names FCS_CRC_AUTO.
 wording() {  # wording COLUMN
   reads='?'
   case $1 in
@@ -207,10 +207,10 @@ wording() {  # wording COLUMN
         fi
       elif is FCS_CRC_LOOP FCS_CRC_LOOP_WORDS; then
         reads='words'
-      elif is FCS_CRC_LOOP FCS_CRC_LOOP_LANES; then
-        shown_as FCS_CRC_LOOP FCS_CRC_LANES_FROM
-        value_of FCS_CRC_LANES_FROM
-        [[ ! $value =~ ^[0-9]+$ ]] || reads="lanes from $value bytes, words below"
+      elif is FCS_CRC_LOOP FCS_CRC_LOOP_WORDS_AND_STREAMS; then
+        shown_as FCS_CRC_LOOP FCS_CRC_STREAMS_FROM
+        value_of FCS_CRC_STREAMS_FROM
+        [[ ! $value =~ ^[0-9]+$ ]] || reads="words, 8 streams from $value bytes"
       fi
       ;;
     'byte step')
@@ -252,11 +252,11 @@ wording() {  # wording COLUMN
       fi
       ;;
     'AVX2 form')
-      because="FCS_CRC_AVX2=${avx2_with[*]} with FCS_CRC_SIMD not given, 2, 1"
+      because="FCS_CRC_AVX2=${avx2_with[*]} with FCS_CRC_AVX2_FORM not given, FCS_CRC_AUTO, 1"
       case ${avx2_with[*]} in
         '0 0 refused') reads='' ;;
-        '0 0 1') reads='only with `FCS_CRC_SIMD=1`' ;;
-        '0 1 1') reads='with `FCS_CRC_SIMD=2` (CMake'\''s `AUTO`), from 48 bytes' ;;
+        '0 0 1') reads='only with `FCS_CRC_AVX2_FORM=1`' ;;
+        '0 1 1') reads='with `FCS_CRC_AVX2_FORM=FCS_CRC_AUTO` (CMake'\''s `AUTO`), from 48 bytes' ;;
       esac
       ;;
   esac
@@ -273,7 +273,8 @@ for ((index = 0; index < ${#commands[@]}; index++)); do
   for setting in "${settings[@]}"; do
     [ "$setting" != none ] || setting=
     if [ "$(cat "$work/$index$setting.status")" != 0 ]; then
-      if [ "$setting" = -DFCS_CRC_SIMD=1 ] && grep -q 'error: .*FCS_CRC_SIMD=1' "$work/$index$setting.err"; then
+      if [ "$setting" = -DFCS_CRC_AVX2_FORM=1 ] &&
+        grep -q 'error: .*FCS_CRC_AVX2_FORM=1' "$work/$index$setting.err"; then
         avx2_with+=(refused)
         continue
       fi
