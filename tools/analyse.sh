@@ -44,7 +44,7 @@ x86-64     tests/consumer_library/plugin.cpp     c++20
 cortex-m3  tests/firmware/main.cpp               c++20   -Itests/bare_metal
 x86-64     src/fcs_crc_avx2.cpp                  c++14   -DFCS_CRC_AVX2_FORM=1 -fno-exceptions -fno-rtti
 x86-64     src/fcs_crc.cpp                       c++14   -DFCS_CRC_AVX2_FORM=1 -fno-exceptions -fno-rtti
-x86-64     src/fcs_crc.cpp                       c++14   -DFCS_CRC_AVX2_FORM=2 -Os -fno-exceptions -fno-rtti
+x86-64     src/fcs_crc.cpp                       c++14   -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO -Os -fno-exceptions -fno-rtti
 x86-64     tests/consumer/main_cxx17.cpp         c++17
 x86-64     tests/consumer_library/host.cpp       gnu++14
 x86-64     tests/discarded_results.c             c99
@@ -54,8 +54,9 @@ x86-64     tests/write_shim.c                    gnu99
 x86-64     tests/bare_metal/simavr_run.c         c99
 x86-64     bench/peer_crcs.c                     c99     -Ibench
 x86-64     bench/empty_main.cpp                  c++20
-avr        src/fcs_crc.cpp                       gnu++11 -DFCS_CRC_AVX2_FORM=2 -fno-exceptions -fno-rtti
-avr        src/fcs_crc.cpp                       gnu++11 -DFCS_CRC_AVX2_FORM=2 -DFCS_CRC_AVR_TABLE_IN_SRAM=1 -fno-exceptions -fno-rtti
+x86-64     tests/trace_calls.cpp                 c++20
+avr        src/fcs_crc.cpp                       gnu++11 -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO -fno-exceptions -fno-rtti
+avr        src/fcs_crc.cpp                       gnu++11 -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO -DFCS_CRC_AVR_TABLE_IN_SRAM=1 -fno-exceptions -fno-rtti
 avr        tests/bare_metal/fcs_crc_image.c      c99     -Itests/bare_metal -DFCS_TEST_TABLE_IN_FLASH=1
 avr        tests/bare_metal/fcs_bench_image.c    c99     -Itests/bare_metal -Ibench
 avr        tests/bare_metal/fcs_compute_only.c   c99     -Itests/bare_metal
@@ -63,7 +64,7 @@ avr        tests/bare_metal/console.c            c99     -Itests/bare_metal
 avr        tests/bare_metal/board_avr.c          c99     -Itests/bare_metal
 avr        tests/bare_metal/counter_avr.c        c99     -Itests/bare_metal
 avr        bench/peer_crcs.c                     c99     -Ibench
-cortex-m3  src/fcs_crc.cpp                       c++17   -DFCS_CRC_AVX2_FORM=2 -DFCS_NIBBLE_TABLE_ATTRIBUTES=__attribute__((section(".data.fcs_nibble_table"))) -fno-exceptions -fno-rtti
+cortex-m3  src/fcs_crc.cpp                       c++17   -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO -DFCS_NIBBLE_TABLE_ATTRIBUTES=__attribute__((section(".data.fcs_nibble_table"))) -fno-exceptions -fno-rtti
 cortex-m3  tests/bare_metal/fcs_crc_image.c      c99     -Itests/bare_metal -DFCS_TEST_TABLE_IN_RAM=1
 cortex-m3  tests/bare_metal/fcs_bench_image.c    c99     -Itests/bare_metal -Ibench
 cortex-m3  tests/bare_metal/fcs_compute_only.c   c99     -Itests/bare_metal
@@ -71,7 +72,7 @@ cortex-m3  tests/bare_metal/console.c            c99     -Itests/bare_metal
 cortex-m3  tests/bare_metal/board_mps2.c         c99     -Itests/bare_metal
 cortex-m3  tests/bare_metal/counter_mps2.c       c99     -Itests/bare_metal
 cortex-m3  tests/firmware/main.c                 gnu17   -Itests/bare_metal
-rv32imc    src/fcs_crc.cpp                       c++11   -DFCS_CRC_AVX2_FORM=2 -fno-exceptions -fno-rtti
+rv32imc    src/fcs_crc.cpp                       c++11   -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO -fno-exceptions -fno-rtti
 rv32imc    tests/bare_metal/fcs_crc_image.c      c99     -Itests/bare_metal
 rv32imc    tests/bare_metal/fcs_bench_image.c    c99     -Itests/bare_metal -Ibench
 rv32imc    tests/bare_metal/fcs_compute_only.c   c99     -Itests/bare_metal

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Fails unless docs/calls.md holds the calls that fcs_compute makes for each case below, as
+# traced, and unless each case's summary in docs/map.md ("## The calls", a bullet that starts
+# with the case's name in bold) names functions that run in that order. The module is built
+# with -finstrument-functions, whose hooks see every function entered, inlined or not
+# (tests/trace_calls.cpp), so the tree is the sources' calls; x86-64 runs under qemu-x86_64
+# on a processor with AVX2 and on one without, 32-bit ARM under qemu-arm. With --write it
+# writes docs/calls.md from the traces instead of comparing.
+# Usage: tools/check_calls.sh [--write]   (needs g++, arm-linux-gnueabihf-g++, qemu-user)
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+mode=${1:-}
+case $mode in "" | --write) ;; *) echo "usage: tools/check_calls.sh [--write]" >&2; exit 2 ;; esac
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The builds: name, compiler, flags. The module's sources are traced; the intrinsics' headers
+# are the compiler's, not the module's, and are left out.
+trace=(-finstrument-functions -finstrument-functions-exclude-file-list=intrin.h)
+build() {  # build NAME CXX FLAGS...: the tracer in $work/NAME, its symbols in $work/NAME.nm
+  local name=$1 cxx=$2 sources=(src/fcs_crc.cpp) objects=()
+  shift 2
+  [[ " $* " != *' -DFCS_CRC_AVX2_FORM=1 '* ]] || sources+=(src/fcs_crc_avx2.cpp)
+  for source in "${sources[@]}"; do
+    "$cxx" -std=c++20 -O2 "$@" "${trace[@]}" -Isrc -c "$source" -o "$work/$name.$(basename "$source").o"
+    objects+=("$work/$name.$(basename "$source").o")
+  done
+  "$cxx" -std=c++20 -O2 "$@" -Isrc tests/trace_calls.cpp "${objects[@]}" -static -o "$work/$name"
+  "${cxx%g++}nm" -C --defined-only "$work/$name" >"$work/$name.nm"
+}
+build x86-64 g++ -DFCS_CRC_AVX2_FORM=1
+build arm arm-linux-gnueabihf-g++
+
+# The cases: name|build|how it runs|count. The name is the heading in docs/calls.md and the
+# bold start of the summary in docs/map.md.
+cases=(
+  "100 bytes, x86-64 with AVX2|x86-64|qemu-x86_64 -cpu max|100"
+  "100 bytes, x86-64 without AVX2|x86-64|qemu-x86_64 -cpu Nehalem|100"
+  "100 bytes, 32-bit ARM|arm|qemu-arm|100"
+  "3000 bytes, x86-64 with AVX2|x86-64|qemu-x86_64 -cpu max|3000"
+  "3000 bytes, x86-64 without AVX2|x86-64|qemu-x86_64 -cpu Nehalem|3000"
+  "3000 bytes, 32-bit ARM|arm|qemu-arm|3000"
+  "6200 bytes, x86-64 with AVX2|x86-64|qemu-x86_64 -cpu max|6200"
+)
+
+# A symbol's name as the sources spell the call: no return type, parameters or namespaces,
+# numbers without their suffix. Thumb code's addresses have their lowest bit set.
+render() {  # render SYMBOLS TRACE: the tree, two blanks a level
+  awk '
+    function shorten(name,    i, c, depth) {
+      gsub(/\(anonymous namespace\)::|fcs_crc_detail::/, "", name)
+      sub(/ const$/, "", name)
+      if (substr(name, length(name)) == ")") {
+        depth = 0
+        for (i = length(name); i > 0; i--) {
+          c = substr(name, i, 1)
+          if (c == ")") depth++
+          else if (c == "(" && --depth == 0) break
+        }
+        name = substr(name, 1, i - 1)
+      }
+      depth = 0
+      for (i = length(name); i > 0; i--) {
+        c = substr(name, i, 1)
+        if (c == ">") depth++
+        else if (c == "<") depth--
+        else if (c == " " && depth == 0) break
+      }
+      name = substr(name, i + 1)
+      gsub(/unsigned char const\*/, "const uint8_t*", name)
+      while (match(name, /[0-9]+u?l?[,>]/)) {
+        number = substr(name, RSTART, RLENGTH - 1); sub(/u?l?$/, "", number)
+        name = substr(name, 1, RSTART - 1) number "\001" substr(name, RSTART + RLENGTH - 1)
+      }
+      gsub(/\001/, "", name)
+      return name
+    }
+    NR == FNR { width = length($1); address = $1; $1 = ""; $2 = ""; sub(/^  /, ""); symbol[address] = $0; next }
+    {
+      address = $2; sub(/^0x/, "", address)
+      while (length(address) < width) address = "0" address
+      if (!(address in symbol)) {
+        last = index("0123456789abcdef", substr(address, width, 1)) - 1
+        if (last % 2 == 1) address = substr(address, 1, width - 1) substr("0123456789abcdef", last, 1)
+      }
+      name = (address in symbol) ? shorten(symbol[address]) : "unnamed " $2
+      indent = ""
+      for (level = 0; level < $1; level++) indent = indent "  "
+      print indent name ($3 > 1 ? " ×" $3 : "")
+    }' "$1" "$2"
+}
+
+failures=0
+fail() { printf '%s\n' "$*"; failures=$((failures + 1)); }
+declare -A fcs_of=()
+{
+  cat <<'TEXT'
+# fcs: the calls, as traced
+
+What one `fcs_compute` runs inside the module, for each case, as `tools/check_calls.sh`
+traces it: the module built with `-finstrument-functions`, whose hooks see every function
+entered, inlined or not, so that this is the sources' calls whatever the compiler inlined. A
+function's calls from one caller are one line, with their count; `docs/map.md` says what
+each case shows. CI fails where a tree here differs from the trace; `tools/check_calls.sh
+--write` writes this file anew.
+TEXT
+  for case in "${cases[@]}"; do
+    IFS='|' read -r name build runner count <<<"$case"
+    read -ra run <<<"$runner"
+    "${run[@]}" "$work/$build" "$count" >"$work/trace" 2>"$work/fcs" || { fail "$name: the tracer failed"; continue; }
+    render "$work/$build.nm" "$work/trace" >"$work/$name.tree"
+    grep -q unnamed "$work/$name.tree" && fail "$name: a traced address has no symbol"
+    value=$(sed 's/.*: //' "$work/fcs")
+    [ -z "${fcs_of[$count]:-}" ] || [ "${fcs_of[$count]}" = "$value" ] ||
+      fail "$name: fcs_compute gives $value, another case ${fcs_of[$count]}"
+    fcs_of[$count]=$value
+    printf '\n## %s\n\n`%s`, the build `%s`, %s bytes from a 64-byte boundary; FCS %s.\n\n' \
+      "$name" "$runner" "$build" "$count" "$value"
+    sed 's/^/    /' "$work/$name.tree"
+  done
+} >"$work/calls.md"
+
+if [ "$mode" = --write ]; then
+  cp "$work/calls.md" docs/calls.md
+  echo "docs/calls.md written"
+elif ! diff -u docs/calls.md "$work/calls.md"; then
+  fail "docs/calls.md differs from the traces above (+); tools/check_calls.sh --write writes them"
+fi
+
+# Each summary in docs/map.md: its names, in order, among those the case's tree runs.
+for case in "${cases[@]}"; do
+  IFS='|' read -r name _ <<<"$case"
+  summary=$(awk -v start="- **$name**" '
+    index($0, start) == 1 { on = 1; print; next }
+    on && /^  / { print; next }
+    { on = 0 }' docs/map.md)
+  [ -n "$summary" ] || { fail "docs/map.md: no summary that starts with \"- **$name**\""; continue; }
+  summary=$(tr '\n' ' ' <<<"${summary#*"**$name**"}" | tr -s ' ')
+  mapfile -t named < <(grep -o '`[^`]*`' <<<"$summary" | tr -d '`')
+  mapfile -t ran < <(sed 's/^ *//; s/ ×[0-9]*$//' "$work/$name.tree")
+  at=0
+  for function in "${named[@]}"; do
+    while ((at < ${#ran[@]})) && [ "${ran[at]}" != "$function" ]; do at=$((at + 1)); done
+    if ((at == ${#ran[@]})); then
+      fail "docs/map.md, $name: \`$function\` does not run there, or not after the names before it"
+      break
+    fi
+    at=$((at + 1))
+  done
+done
+((failures == 0)) || exit 1
+echo "docs/calls.md and docs/map.md's summaries are the calls traced"
