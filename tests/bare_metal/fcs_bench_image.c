@@ -2,11 +2,12 @@
 /* SPDX-License-Identifier: MIT */
 /* Each count is the difference between two calls and one, which cancels the cost of the
  * count and of the call loop; where the board counts in coarse ticks (SysTick, 40
- * instructions), between 2R and R calls, for R enough to make it exact to well under an
- * instruction a call. Code of known cost checks the count in the same run: if it does not
- * come out as it must, the image fails rather than print counts that mislead. Every
- * routine's result is checked against the bit-by-bit definition before it is counted.
- * Prints one line per routine and size: name, bytes, calls R, and what R calls took. */
+ * instructions on the MPS2 boards), between 2R and R calls, for R a multiple of the tick
+ * enough to make it exact to well under an instruction a call. Code of known cost checks the
+ * count in the same run: if it does not come out as it must, the image fails rather than
+ * print counts that mislead. Every routine's result is checked against the bit-by-bit
+ * definition before it is counted. Prints one line per routine and size: name, bytes, calls
+ * R, and what R calls took. */
 #include <stddef.h>
 #include <stdint.h>
 
@@ -96,7 +97,7 @@ static uint32_t cost_of_calls(routine run, const uint8_t *bytes, size_t count, u
 }
 
 static uint32_t calls_for(size_t count) {
-    return counter_tick_size == 1 ? 1 : (uint32_t)(40 * (1 + 4096 / count));
+    return counter_tick_size == 1 ? 1 : (uint32_t)(counter_tick_size * (1 + 4096 / count));
 }
 
 /* `what` is text as TEXT makes it. */
