@@ -13,7 +13,7 @@
 #   streams run (x86-64 built for speed, unless FCS_CRC_STREAMS=OFF), 1.3, 1.6, 1.8, 2.0 and 2.1
 #   times nibble_conventional at 128, 160, 192, 224 and 256 bytes, where the streams start
 #   (measured 1.64, 1.99, 2.29, 2.57 and 2.64 under g++ 12 Release on AuthenticAMD family 26
-#   model 2, the lowest of the builds CI times; the word loop alone gives about 1.05), and
+#   model 2, the lowest of the builds CI times; the word loop alone gives about 1.06), and
 #   elsewhere 0.97 at 128 and 256; each judged on the median of at least 9 ratios.
 # - Where the processor has AVX2, fcs_compute, over 8 placements of the input, each limit at
 #   the worst placement's best of 3 ratios: at least 8 times bytewise_256 at 65536 bytes,

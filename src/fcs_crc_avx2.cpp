@@ -626,10 +626,10 @@ FCS_AVX2_INLINE uint32_t run_behind_zeros(uint32_t reg, const uint8_t* bytes, si
                       levels);
 }
 
-// Too short for 32 lanes to pay, but long enough for four: four chains of scalar look-ups with
-// the folded table, three lanes of 16 bytes and, before them, a first piece of up to 16 bytes,
-// which runs beside them and is joined as any first piece is, whatever its length. Three
-// products of single values by x^(8 * 16), in turn, join them.
+// Too short for 32 lanes to pay, but long enough for four streams: four chains of scalar
+// look-ups with the folded table, three streams of 16 bytes and, before them, a first piece of
+// up to 16 bytes, which runs beside them and is joined as any first piece is, whatever its
+// length. Three products of single values by x^(8 * 16), in turn, join them.
 constexpr size_t four_stream_length = 16;
 constexpr size_t four_streams_up_to = 4 * four_stream_length;
 
@@ -639,32 +639,32 @@ inline void step_over(uint32_t& value, uint8_t byte) noexcept {
 }
 
 FCS_AVX2_ONCE uint32_t run_four_streams(uint32_t value, const uint8_t* bytes, size_t count) {
-    // The power's parts depend on nothing else, so they are made while the lanes run.
+    // The power's parts depend on nothing else, so they are made while the streams run.
     vector entries[2];
     conventional_entries(entries);
     vector parts[4];
     power_parts(fcs_avx2_powers[join_powers_at(four_stream_length)], entries, parts);
     const size_t first_length = count - 3 * four_stream_length;
     const size_t alone = four_stream_length - first_length;
-    const uint8_t* const lanes = bytes + first_length;
+    const uint8_t* const streams = bytes + first_length;
     uint32_t first = value;
     uint32_t second = 0;
     uint32_t third = 0;
     uint32_t fourth = 0;
-    // The three lanes start alone, and the first piece joins them for its last bytes.
+    // The three streams start alone, and the first piece joins them for its last bytes.
     size_t byte = 0;
     for (; byte < alone; ++byte) {
-        step_over(second, lanes[byte]);
-        step_over(third, lanes[four_stream_length + byte]);
-        step_over(fourth, lanes[2 * four_stream_length + byte]);
+        step_over(second, streams[byte]);
+        step_over(third, streams[four_stream_length + byte]);
+        step_over(fourth, streams[2 * four_stream_length + byte]);
     }
     for (; byte < four_stream_length; ++byte) {
         step_over(first, bytes[byte - alone]);
-        step_over(second, lanes[byte]);
-        step_over(third, lanes[four_stream_length + byte]);
-        step_over(fourth, lanes[2 * four_stream_length + byte]);
+        step_over(second, streams[byte]);
+        step_over(third, streams[four_stream_length + byte]);
+        step_over(fourth, streams[2 * four_stream_length + byte]);
     }
-    // Horner's rule by x^(8 * 16), the lanes' length.
+    // Horner's rule by x^(8 * 16), the streams' length.
     vector joined = _mm256_set1_epi32(static_cast<int>(first));
     joined =
         _mm256_xor_si256(times_power(joined, parts), _mm256_set1_epi32(static_cast<int>(second)));

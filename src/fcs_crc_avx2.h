@@ -12,7 +12,7 @@
 
 #include "fcs_crc_config.h"
 
-// From 48 bytes the form's loops pay: up to 64 bytes it runs four lanes of scalar look-ups,
+// From 48 bytes the form's loops pay: up to 64 bytes it runs four streams of scalar look-ups,
 // beyond, 32 lanes of a register. Longer inputs go in whole blocks of 2048 bytes after a head
 // of count % 2048 bytes.
 constexpr size_t fcs_avx2_from = 48;

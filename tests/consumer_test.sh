@@ -59,7 +59,7 @@ expect_standard() {  # expect_standard BUILD SOURCE_NAME STANDARD
 read -ra extra <<<"$flags"
 read -ra c_extra <<<"$c_libraries"
 
-# The C interface, and the table that fcs_crc.hpp declares: a shared library's whole export.
+# The C interface, and the table that fcs_crc.h declares: a shared library's whole export.
 expected_exports=$(printf '%s\n' fcs_combine fcs_combine_apply fcs_combine_operator fcs_compute \
   fcs_nibble_table fcs_update)
 

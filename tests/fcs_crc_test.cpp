@@ -558,7 +558,7 @@ TEST_F(FcsForms, EveryLengthFromEveryStartMatchesTheDefinition) {
 
 // Many blocks, carried from one to the next, in pairs and with an odd one first, with heads
 // of every kind before them.
-TEST_F(FcsForms, LongInputsAgreeWithZlib) {
+TEST_F(FcsForms, LongInputsMatchTheDefinition) {
     std::mt19937 generator(65536u);
     const bytes input = random_bytes(generator, (std::size_t{16} << 20) + 5);
     const std::span<const std::uint8_t> whole{input};
@@ -747,7 +747,7 @@ TEST(FcsUpdate, ContinuesFromAnyValueAsZlibCrc32Does) {
 // directly, against zlib. Up to 2048 bytes the forms' own test above holds every length.
 // Builds that run many times slower (sanitizers, emulated targets) take every
 // FCS_TEST_LONG_LENGTH_STRIDE-th length from 2049 on; the variable of that name in the
-// environment, which CI sets under valgrind and QEMU, overrides it.
+// environment, which CI sets under QEMU, overrides it.
 #ifdef FCS_TEST_LONG_LENGTH_STRIDE
 constexpr std::size_t long_length_stride = FCS_TEST_LONG_LENGTH_STRIDE;
 #else
