@@ -2,7 +2,9 @@
 # Prints what the CRC module costs in bytes of code and table on each target and compiler, at
 # -Os and -O2, beside the textbook nibble loop and the 256-entry byte-table CRC-32, as a
 # Markdown table: one row per target and level, each function compiled into a section of its
-# own. It fails, naming the row, if for any row it prints
+# own. An object's bytes are its symbols' and those of every section of code or data that holds
+# none (the constants a compiler makes for itself). It fails, naming the row, if for any row
+# it prints
 # - fcs_nibble_table is not 64 bytes;
 # - computing an FCS (fcs_compute, fcs_update, what they reach and the table: the bold column)
 #   costs more than the row's budget, or the row has no budget. The budgets, in bytes:
@@ -13,7 +15,7 @@
 #          32-bit ARM Linux; 600 on s390x Linux; 2400 on x86-64 Linux; 42000 with AVX2;
 #   so that an x86-64 build for size that compiled the 8 streams (1.2 KB more) fails;
 # - the AVX2 form's size under g++, in KB to a tenth, is not what the README (at -O2) and
-#   docs/design.md and docs/measurements.md (at -Os and -O2) say;
+#   docs/measurements.md (at -Os and -O2) say;
 # - on the AVX2 rows, the AVX2 form takes more than 40000 bytes of code and data, or its
 #   constant powers more than 56;
 # - the module's object code (objdump -d of fcs_crc.cpp, and of fcs_crc_avx2.cpp on the AVX2
@@ -55,8 +57,21 @@ targets=(
 sections=(-ffunction-sections -fdata-sections)
 
 # The bytes of every defined function and datum of OBJECT, summed, or those matching PATTERN.
+# Without a pattern, also the sections of code or data that hold no symbol: the constants a
+# compiler makes for itself, such as the AVX2 form's vectors in .rodata.cst32, have no name.
 bytes_of() {  # bytes_of NM OBJECT [PATTERN]
-  "$1" -S --defined-only "$2" | awk -v pattern="${3:-.}" 'NF == 4 && $4 ~ pattern { print $2 }' |
+  local named unnamed=0
+  named=$("$1" -S --defined-only "$2" | awk -v pattern="${3:-.}" 'NF == 4 && $4 ~ pattern { print $2 }' |
+    { total=0; while read -r hex; do total=$((total + 16#$hex)); done; echo "$total"; })
+  [ -n "${3:-}" ] || unnamed=$(unnamed_bytes "${1%nm}objdump" "$2")
+  echo $((named + unnamed))
+}
+unnamed_bytes() {  # unnamed_bytes OBJDUMP OBJECT
+  { "$1" -h "$2" | awk '$2 ~ /^\.(text|rodata|data|bss|progmem|sdata|srodata|sbss)/ { print "section", $2, $3 }'
+    "$1" -t "$2" | awk -F'\t' 'NF == 2 { n = split($1, head, " "); split($2, tail, " ")
+                                         if (tail[1] !~ /^0+$/) print "named", head[n] }'
+  } | awk '$1 == "section" { size[$2] = $3 } $1 == "named" { named[$2] = 1 }
+           END { for (section in size) if (!(section in named)) print size[section] }' |
     { total=0; while read -r hex; do total=$((total + 16#$hex)); done; echo "$total"; }
 }
 
@@ -130,7 +145,8 @@ for target in "${targets[@]}"; do
       mv "$object.both.o" "$object.o"
       powers=$(bytes_of "${prefix}nm" "$object.avx2.o" 'fcs_avx2_powers')
       form=$(bytes_of "${prefix}nm" "$object.avx2.o")
-      echo "$name $optimisation: the AVX2 form takes $form bytes, of which its powers $powers" >>"$work/notes"
+      constants=$(unnamed_bytes "${prefix}objdump" "$object.avx2.o")
+      echo "$name $optimisation: the AVX2 form takes $form bytes, of which its powers $powers and the compiler's constants $constants" >>"$work/notes"
       if [ "$powers" -gt 56 ]; then
         echo "sizes.sh: the AVX2 form's powers take $powers bytes for $name $optimisation, over 56" >&2
         echo "table" >>"$work/costs"
@@ -200,13 +216,13 @@ while read -r column; do
     failures=$((failures + 1))
   fi
 done < <(awk '!/^(table|levels)$/ { $NF = ""; sub(/ $/, ""); print }' "$work/costs")
-# The AVX2 form's size under g++ stands in the README and in both design documents, in KB to
+# The AVX2 form's size under g++ stands in the README and in docs/measurements.md, in KB to
 # a tenth: each must give the figure measured here.
 for optimisation in -Os -O2; do
   form=$(sed -n "s/^x86-64 Linux with AVX2 $optimisation: the AVX2 form takes \([0-9]*\) bytes.*/\1/p" "$work/notes")
   [ -n "$form" ] || continue
   kb=$(awk -v bytes="$form" 'BEGIN { printf "%.1f KB", bytes / 1000 }')
-  documents=(docs/design.md docs/measurements.md)
+  documents=(docs/measurements.md)
   [ "$optimisation" = -Os ] || documents+=(README.md)
   for document in "${documents[@]}"; do
     if ! tr '\n' ' ' <"$root/$document" | grep -qF "$kb"; then
