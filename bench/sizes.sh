@@ -62,7 +62,7 @@ sections=(-ffunction-sections -fdata-sections)
 bytes_of() {  # bytes_of NM OBJECT [PATTERN]
   local named unnamed=0
   named=$("$1" -S --defined-only "$2" | awk -v pattern="${3:-.}" 'NF == 4 && $4 ~ pattern { print $2 }' |
-    { total=0; while read -r hex; do total=$((total + 16#$hex)); done; echo "$total"; })
+    sum_of_hex)
   [ -n "${3:-}" ] || unnamed=$(unnamed_bytes "${1%nm}objdump" "$2")
   echo $((named + unnamed))
 }
@@ -71,8 +71,12 @@ unnamed_bytes() {  # unnamed_bytes OBJDUMP OBJECT
     "$1" -t "$2" | awk -F'\t' 'NF == 2 { n = split($1, head, " "); split($2, tail, " ")
                                          if (tail[1] !~ /^0+$/) print "named", head[n] }'
   } | awk '$1 == "section" { size[$2] = $3 } $1 == "named" { named[$2] = 1 }
-           END { for (section in size) if (!(section in named)) print size[section] }' |
-    { total=0; while read -r hex; do total=$((total + 16#$hex)); done; echo "$total"; }
+           END { for (section in size) if (!(section in named)) print size[section] }' | sum_of_hex
+}
+sum_of_hex() {  # sum_of_hex: the sum of the hexadecimal numbers on standard input, one a line
+  local total=0 hex
+  while read -r hex; do total=$((total + 16#$hex)); done
+  echo "$total"
 }
 
 # Compiles the module's sources (fcs_crc.cpp, and fcs_crc_avx2.cpp where the module's flags ask
@@ -144,8 +148,8 @@ for target in "${targets[@]}"; do
       "${prefix}ld" "${linker_flags[@]}" -r "$object.o" "$object.avx2.o" -o "$object.both.o"
       mv "$object.both.o" "$object.o"
       powers=$(bytes_of "${prefix}nm" "$object.avx2.o" 'fcs_avx2_powers')
-      form=$(bytes_of "${prefix}nm" "$object.avx2.o")
       constants=$(unnamed_bytes "${prefix}objdump" "$object.avx2.o")
+      form=$(($(bytes_of "${prefix}nm" "$object.avx2.o" .) + constants))
       echo "$name $optimisation: the AVX2 form takes $form bytes, of which its powers $powers and the compiler's constants $constants" >>"$work/notes"
       if [ "$powers" -gt 56 ]; then
         echo "sizes.sh: the AVX2 form's powers take $powers bytes for $name $optimisation, over 56" >&2

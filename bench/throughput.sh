@@ -204,9 +204,11 @@ echo
 echo "The portable form ($portable) on $processor: the median of $gate_repetitions ratios," \
   "each of the best rates of both routines in one repetition of short interleaved turns, $where."
 : >"$work/judged"
-# The streams run on x86-64 in builds for speed unless turned off; the build's cache says which.
-streams=$(sed -n 's/^FCS_CRC_STREAMS:[A-Z]*=//p' "$cache")
-if [ "$streams" = ON ] || { [ "$streams" != OFF ] && [ "$build_type" != MinSizeRel ]; }; then
+# Where the build compiled the streams, its module's object says: fcs_crc_config.h decides,
+# by the target, the flags and FCS_CRC_STREAMS, and no copy of its rule here can drift.
+module_object=$(find "$build" -path '*/fcs_crc.dir/src/fcs_crc.cpp.o' -print -quit)
+[ -n "$module_object" ] || { echo "throughput.sh: $build has no object of fcs_crc.cpp" >&2; exit 1; }
+if nm -C "$module_object" | grep -q ' fcs_crc_detail::update_streams<'; then
   textbook_limits=("$portable 128 nibble_conventional 1.3" "$portable 160 nibble_conventional 1.6"
     "$portable 192 nibble_conventional 1.8" "$portable 224 nibble_conventional 2.0"
     "$portable 256 nibble_conventional 2.1")

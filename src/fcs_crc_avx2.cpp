@@ -71,18 +71,18 @@
 // noexcept function that calls one needs the C++ run time's personality routine (and, under
 // clang at -O0, std::terminate) wherever the build compiles with exceptions. So no function
 // here is noexcept but the entry point, which calls one function, `update`, that the
-// compilers are told cannot throw: g++ by nothrow, clang by pure, which it takes to imply
-// it (clang's nothrow would wrap `update` itself in a terminate handler).
-#define FCS_AVX2_CANNOT_THROW FCS_CRC_CANNOT_THROW
+// compilers are told cannot throw (FCS_CRC_CANNOT_THROW): g++ by nothrow, clang by pure,
+// which it takes to imply it (clang's nothrow would wrap `update` itself in a terminate
+// handler).
 #define FCS_AVX2_INLINE __attribute__((__target__("avx2"), __always_inline__)) inline
 // The join and each block's loop are compiled once, not into every caller: inlined at each,
 // they would cost tens of kilobytes of code. Each starts on a 64-byte line, so that where
 // its loop falls within the lines does not move with the code before it: an unrelated
 // edit once moved the loop of two chains of 32 bytes and took 2047 bytes from 394 ns to 466.
 #define FCS_AVX2_ONCE __attribute__((__target__("avx2"), __noinline__, __aligned__(64)))
-// Every loop over registers is unrolled, so that the registers stay registers: a loop left
-// rolled keeps them in memory, and its stores could alias the loads of the input.
-#define FCS_AVX2_UNROLLED FCS_CRC_UNROLL_FULLY
+// Every loop over registers is unrolled (FCS_CRC_UNROLL_FULLY), so that the registers stay
+// registers: a loop left rolled keeps them in memory, and its stores could alias the loads of
+// the input.
 
 namespace {
 
@@ -201,7 +201,7 @@ FCS_AVX2_INLINE void power_planes(uint32_t power, vector planes[4]) {
     const vector with_bit_3 = _mm256_setr_epi8(
         none, none, none, none, none, none, none, none, 12, 12, 12, 12, 12, 12, 12, 12, none, none,
         none, none, none, none, none, none, 12, 12, 12, 12, 12, 12, 12, 12);
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (int k = 0; k < 4; ++k) {
         planes[k] = _mm256_xor_si256(_mm256_xor_si256(_mm256_shuffle_epi8(slices, with_bit_0),
                                                       _mm256_shuffle_epi8(slices, with_bit_1)),
@@ -231,20 +231,20 @@ template <size_t chains>
 FCS_AVX2_INLINE void nibble_steps(vector (*value)[4], const vector table[4]) {
     vector index[chains];
     vector nibble_4[chains];
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (size_t chain = 0; chain < chains; ++chain) {
         index[chain] = low_nibbles(value[chain][0]);
         nibble_4[chain] = high_nibbles(value[chain][0]);
     }
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (int k = 0; k < 4; ++k) {
         const vector plane = table[k];
         vector looked_up[chains];
-        FCS_AVX2_UNROLLED
+        FCS_CRC_UNROLL_FULLY
         for (size_t chain = 0; chain < chains; ++chain) {
             looked_up[chain] = look_up(plane, index[chain]);
         }
-        FCS_AVX2_UNROLLED
+        FCS_CRC_UNROLL_FULLY
         for (size_t chain = 0; chain < chains; ++chain) {
             value[chain][k] =
                 _mm256_xor_si256(k < 3 ? value[chain][k + 1] : nibble_4[chain], looked_up[chain]);
@@ -261,19 +261,19 @@ FCS_AVX2_INLINE void nibble_steps(vector (*value)[4], const vector table[4]) {
 template <size_t chains>
 FCS_AVX2_INLINE void eight_byte_steps(vector (*value)[4], const vector (*column)[8],
                                       const vector table[4]) {
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (size_t chain = 0; chain < chains; ++chain) {
         value[chain][0] = _mm256_xor_si256(value[chain][0], low_nibbles(column[chain][0]));
     }
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (int byte = 0; byte < 8; ++byte) {
-        FCS_AVX2_UNROLLED
+        FCS_CRC_UNROLL_FULLY
         for (size_t chain = 0; chain < chains; ++chain) {
             value[chain][1] = _mm256_xor_si256(value[chain][1], high_nibbles(column[chain][byte]));
         }
         nibble_steps<chains>(value, table);
         if (byte < 7) {
-            FCS_AVX2_UNROLLED
+            FCS_CRC_UNROLL_FULLY
             for (size_t chain = 0; chain < chains; ++chain) {
                 value[chain][1] =
                     _mm256_xor_si256(value[chain][1], low_nibbles(column[chain][byte + 1]));
@@ -295,11 +295,11 @@ FCS_AVX2_INLINE void multiply_sliced(const vector value[4], vector product[4],
                                      const vector table[4], const vector power[4]) {
     // NOLINTEND(bugprone-easily-swappable-parameters)
     alignas(32) vector shares[8][4];
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (int nibble = 0; nibble < 8; ++nibble) {
         const vector index =
             nibble < 4 ? low_nibbles(value[nibble]) : high_nibbles(value[nibble - 4]);
-        FCS_AVX2_UNROLLED
+        FCS_CRC_UNROLL_FULLY
         for (int k = 0; k < 4; ++k) {
             shares[nibble][k] = look_up(power[k], index);
         }
@@ -308,11 +308,11 @@ FCS_AVX2_INLINE void multiply_sliced(const vector value[4], vector product[4],
     // the versions this was measured on, otherwise carry the shares in registers into the
     // rounds, which then spill the product's registers on the chain.
     __asm__("" : : "r"(shares) : "memory");
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (int k = 0; k < 4; ++k) {
         product[k] = shares[0][k];
     }
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (int nibble = 1; nibble < 8; ++nibble) {
         const vector index = low_nibbles(product[0]);
         const vector nibble_4 = high_nibbles(product[0]);
@@ -362,7 +362,7 @@ FCS_AVX2_INLINE void power_parts(uint32_t power, const vector entries[2], vector
     part = _mm256_blend_epi32(part, times_x_each(times_x_each(part)), 0x33);
     part = _mm256_blend_epi32(part, times_x_each(part), 0x55);
     parts[3] = part;
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (int part_index = 2; part_index >= 0; --part_index) {
         parts[part_index] = times_x4_each(times_x4_each(parts[part_index + 1], entries), entries);
     }
@@ -375,7 +375,7 @@ FCS_AVX2_INLINE void power_parts(uint32_t power, const vector entries[2], vector
 // table waits on eight look-ups in turn: 48 to 64 bytes take 100 ns rather than 150.
 FCS_AVX2_INLINE vector times_power(vector value, const vector parts[4]) {
     vector sum = _mm256_setzero_si256();
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (int part = 0; part < 4; ++part) {
         const int top = 31 - 8 * part;
         const vector to_sign =
@@ -391,7 +391,7 @@ FCS_AVX2_INLINE vector times_power(vector value, const vector parts[4]) {
 // Lane 0's register, sliced, in byte 0 of every register; the other lanes start at 0.
 FCS_AVX2_INLINE void start_lane_0(uint32_t reg, vector value[4]) {
     const uint32_t slices = sliced(reg);
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (int k = 0; k < 4; ++k) {
         value[k] =
             _mm256_setr_epi32(static_cast<int>((slices >> (8 * k)) & 0xFFu), 0, 0, 0, 0, 0, 0, 0);
@@ -417,10 +417,10 @@ inline const uint8_t* lane_start(const uint8_t* const* starts, size_t chain, siz
 template <size_t lane_length, typename lanes_type>
 FCS_AVX2_INLINE void columns_of(lanes_type lanes, size_t chain, size_t offset, vector column[8]) {
     vector pairs[8];
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (size_t i = 0; i < 8; ++i) {
         vector rows[2];
-        FCS_AVX2_UNROLLED
+        FCS_CRC_UNROLL_FULLY
         for (size_t j = 0; j < 2; ++j) {
             const uint8_t* const low = lane_start<lane_length>(lanes, chain, 2 * i + j) + offset;
             const uint8_t* const high =
@@ -432,20 +432,20 @@ FCS_AVX2_INLINE void columns_of(lanes_type lanes, size_t chain, size_t offset, v
         pairs[i] = _mm256_unpacklo_epi8(rows[0], rows[1]);
     }
     vector quads[4][2];
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (size_t i = 0; i < 4; ++i) {
         quads[i][0] = _mm256_unpacklo_epi16(pairs[2 * i], pairs[2 * i + 1]);
         quads[i][1] = _mm256_unpackhi_epi16(pairs[2 * i], pairs[2 * i + 1]);
     }
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (size_t half = 0; half < 2; ++half) {
         vector octets[2][2];
-        FCS_AVX2_UNROLLED
+        FCS_CRC_UNROLL_FULLY
         for (size_t i = 0; i < 2; ++i) {
             octets[i][0] = _mm256_unpacklo_epi32(quads[2 * i][half], quads[2 * i + 1][half]);
             octets[i][1] = _mm256_unpackhi_epi32(quads[2 * i][half], quads[2 * i + 1][half]);
         }
-        FCS_AVX2_UNROLLED
+        FCS_CRC_UNROLL_FULLY
         for (size_t quarter = 0; quarter < 2; ++quarter) {
             column[4 * half + 2 * quarter] =
                 _mm256_unpacklo_epi64(octets[0][quarter], octets[1][quarter]);
@@ -459,7 +459,7 @@ template <size_t lane_length, size_t chains, typename lanes_type>
 FCS_AVX2_ONCE void run_lanes(vector (*value)[4], lanes_type lanes, const vector table[4]) {
     for (size_t offset = 0; offset < lane_length; offset += 8) {
         vector column[chains][8];
-        FCS_AVX2_UNROLLED
+        FCS_CRC_UNROLL_FULLY
         for (size_t chain = 0; chain < chains; ++chain) {
             columns_of<lane_length>(lanes, chain, offset, column[chain]);
         }
@@ -482,7 +482,7 @@ template <int level>
 FCS_AVX2_INLINE void join_level(vector value[4], const vector power[4], const vector table[4]) {
     vector product[4];
     multiply_sliced(value, product, table, power);
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (int k = 0; k < 4; ++k) {
         value[k] = _mm256_xor_si256(value[k], moved_to_partner<level>(product[k]));
     }
@@ -500,7 +500,7 @@ FCS_AVX2_ONCE void times_power_of(vector (*value)[4], size_t chains, const vecto
     vector product[4];
     for (size_t chain = 0; chain < chains; ++chain) {
         multiply_sliced(value[chain], product, table, planes);
-        FCS_AVX2_UNROLLED
+        FCS_CRC_UNROLL_FULLY
         for (int k = 0; k < 4; ++k) {
             value[chain][k] = product[k];
         }
@@ -512,7 +512,7 @@ FCS_AVX2_ONCE void times_power_of(vector (*value)[4], size_t chains, const vecto
 template <size_t lane_length>
 FCS_AVX2_INLINE void merge_chains(vector (*value)[4], const vector table[4]) {
     times_power_of(value, 1, table, fcs_avx2_powers[merge_power_at(lane_length)]);
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (int k = 0; k < 4; ++k) {
         value[1][k] = _mm256_xor_si256(value[1][k], value[0][k]);
     }
@@ -594,7 +594,7 @@ FCS_AVX2_INLINE uint32_t run_behind_zeros(uint32_t reg, const uint8_t* bytes, si
     __builtin_memset(copies, 0, lane_length + copied_zeros);
     __builtin_memcpy(copies + lane_length + copied_zeros, bytes,
                      copied_lanes * lane_length - copied_zeros);
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (size_t k = 0; k < 4; ++k) {
         uint8_t& byte = copies[lane_length + copied_zeros + k];
         byte = static_cast<uint8_t>(byte ^ (reg >> (8 * k)));
@@ -607,7 +607,7 @@ FCS_AVX2_INLINE uint32_t run_behind_zeros(uint32_t reg, const uint8_t* bytes, si
                            : bytes + (lane * lane_length - zeros);
     }
     vector value[chains][4];
-    FCS_AVX2_UNROLLED
+    FCS_CRC_UNROLL_FULLY
     for (size_t chain = 0; chain < chains; ++chain) {
         start_lane_0(0, value[chain]);
     }
@@ -699,9 +699,9 @@ FCS_AVX2_INLINE uint32_t run_head(uint32_t value, const uint8_t* bytes, size_t c
 
 // Whole blocks go last, so that the bytes before them, fewer than a block, are the ones behind
 // zeros.
-FCS_AVX2_ONCE __attribute__((FCS_AVX2_CANNOT_THROW)) uint32_t update(uint32_t value,
-                                                                     const void* bytes,
-                                                                     size_t count) {
+FCS_AVX2_ONCE __attribute__((FCS_CRC_CANNOT_THROW)) uint32_t update(uint32_t value,
+                                                                    const void* bytes,
+                                                                    size_t count) {
     const uint8_t* next = static_cast<const uint8_t*>(bytes);
     if (count <= four_streams_up_to) {
         return run_four_streams(value, next, count);

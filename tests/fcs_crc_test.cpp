@@ -519,13 +519,15 @@ TEST_F(FcsComputeAtTheEndOfMemory, ReadsNoByteBeyondItsInput) {
     }
 }
 
-#if FCS_TEST_FORMS && FCS_CRC_AVX2
-// The AVX2 form and the portable one, side by side, each called directly: the dispatch
-// runs one of them only, and only where the processor has AVX2.
+// A way into the module by fcs_update's signature: fcs_update itself, or one form alone.
 struct fcs_form {
     const char* name;
     std::uint32_t (*update)(std::uint32_t, const void*, std::size_t) noexcept;
 };
+
+#if FCS_TEST_FORMS && FCS_CRC_AVX2
+// The AVX2 form and the portable one, side by side, each called directly: the dispatch
+// runs one of them only, and only where the processor has AVX2.
 const std::array<fcs_form, 2> fcs_forms{{{"AVX2", fcs_form_avx2}, {"portable", fcs_form_portable}}};
 
 class FcsForms : public testing::Test {
@@ -762,12 +764,10 @@ TEST(FcsUpdate, EveryLengthPastThreeAvx2BlocksFromEveryStartMatchesZlib) {
     std::mt19937 generator(6200u);
     const bytes input = random_bytes(generator, longest + 64);
     const std::span<const std::uint8_t> whole{input};
-    using update_form = std::uint32_t (*)(std::uint32_t, const void*, std::size_t) noexcept;
-    std::vector<std::pair<const char*, update_form>> forms{{"fcs_update", fcs_update}};
+    std::vector<fcs_form> forms{{"fcs_update", fcs_update}};
 #if FCS_TEST_FORMS && FCS_CRC_AVX2
     if (__builtin_cpu_supports("avx2")) {
-        forms.emplace_back("AVX2", fcs_form_avx2);
-        forms.emplace_back("portable", fcs_form_portable);
+        forms.insert(forms.end(), fcs_forms.begin(), fcs_forms.end());
     }
 #endif
     std::size_t checked = 0;
@@ -776,10 +776,10 @@ TEST(FcsUpdate, EveryLengthPastThreeAvx2BlocksFromEveryStartMatchesZlib) {
             const std::span<const std::uint8_t> piece = whole.subspan(start, length);
             const std::uint32_t resume = random_fcs(generator) | 1u;
             const std::uint32_t expected = zlib_crc32_update(resume, piece);
-            for (const auto& [name, update] : forms) {
-                ASSERT_EQ(update(resume, piece.data(), piece.size()), expected)
-                    << name << ", length " << length << ", start " << start << ", resumed from "
-                    << resume;
+            for (const fcs_form& form : forms) {
+                ASSERT_EQ(form.update(resume, piece.data(), piece.size()), expected)
+                    << form.name << ", length " << length << ", start " << start
+                    << ", resumed from " << resume;
             }
         }
         ++checked;

@@ -182,10 +182,10 @@ shown_as() {  # shown_as NAME...: each NAME=its value as the header gives it, in
 # - loop: FCS_CRC_LOOP, and in a byte loop FCS_CRC_AVR_BYTE_LOOP, AVR's loop in assembly;
 #   where the streams start is FCS_CRC_STREAMS_FROM.
 # - byte step: FCS_CRC_BYTE_STEP; the fused step's 4-bit shift is fcs_crc_avr.h's assembly
-#   wherever __AVR__ is defined (fcs_crc_arith.h). Empty where the assembly loop takes its
+#   where FCS_CRC_AVR_PORT is 1 (fcs_crc_arith.h). Empty where the assembly loop takes its
 #   own steps.
 # - word read: FCS_CRC_WORD_READ; every word loop reads aligned words (fcs_crc_portable.h),
-#   and a big-endian core swaps them. Empty for a byte loop, which reads none.
+#   and swaps them where FCS_CRC_BIG_ENDIAN is 1. Empty for a byte loop, which reads none.
 # - table: FCS_CRC_TABLE_MEMORY, and its alignment from FCS_CRC_TABLE_PLACEMENT; in AVR's
 #   flash the table is read with lpm (fcs_crc_avr.h).
 # - AVX2 form: FCS_CRC_AVX2 with no setting, with FCS_CRC_AVX2_FORM=FCS_CRC_AUTO and with
@@ -214,7 +214,7 @@ wording() {  # wording COLUMN
       fi
       ;;
     'byte step')
-      shown_as FCS_CRC_BYTE_STEP FCS_CRC_AVR_BYTE_LOOP __AVR__
+      shown_as FCS_CRC_BYTE_STEP FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_PORT
       if [ -n "${defined[FCS_CRC_AVR_BYTE_LOOP]+set}" ] &&
         ! is FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_LOOP_NONE; then
         ! is FCS_CRC_LOOP FCS_CRC_LOOP_BYTES || reads=''
@@ -222,16 +222,16 @@ wording() {  # wording COLUMN
         reads='two nibble steps'
       elif is FCS_CRC_BYTE_STEP FCS_CRC_STEP_FUSED; then
         reads='fused'
-        [ -z "${defined[__AVR__]+set}" ] || reads='fused, shift in assembly'
+        [ "${defined[FCS_CRC_AVR_PORT]-}" != 1 ] || reads='fused, shift in assembly'
       fi
       ;;
     'word read')
-      shown_as FCS_CRC_LOOP FCS_CRC_WORD_READ __BYTE_ORDER__
+      shown_as FCS_CRC_LOOP FCS_CRC_WORD_READ FCS_CRC_BIG_ENDIAN
       if is FCS_CRC_LOOP FCS_CRC_LOOP_BYTES; then
         reads=''
       elif is FCS_CRC_WORD_READ FCS_CRC_READ_ONE_LOAD; then
         reads='one aligned load'
-        ! is __BYTE_ORDER__ __ORDER_BIG_ENDIAN__ || reads='one aligned load, byte-swapped'
+        [ "${defined[FCS_CRC_BIG_ENDIAN]-}" != 1 ] || reads='one aligned load, byte-swapped'
       elif is FCS_CRC_WORD_READ FCS_CRC_READ_FOUR_BYTES; then
         reads='from four bytes'
       fi
