@@ -4,17 +4,21 @@
 # under src/ where the IDE compiles them, the example sketch, and a PlatformIO library.json.
 # Copy OUT_DIR/fcs_crc into the sketchbook's libraries folder, or zip it for the IDE's
 # "Add .ZIP Library".
+# OUT_DIR/fcs_crc is made anew: one that this script made before is replaced, anything else
+# there is refused.
 # Usage: arduino/assemble.sh OUT_DIR
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/tools/script_rules.sh"
+[ "$#" -eq 1 ] || fcs_refuse "takes one argument, the folder to assemble fcs_crc in (Usage: arduino/assemble.sh OUT_DIR)"
 out=$1/fcs_crc
 # The version is the one the module's header gives.
 version=$(sed -nE 's/^#define FCS_CRC_VERSION_(MAJOR|MINOR|PATCH) +([0-9]+)$/\2/p' "$root/src/fcs_crc.h" |
   paste -sd.)
 [[ $version =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "assemble.sh: no version in src/fcs_crc.h" >&2; exit 1; }
 
-rm -rf "$out"
+fcs_fresh_folder "$out"
 mkdir -p "$out/src" "$out/examples/CheckValue"
 # The module, not the program: its fcs.cpp has a main of its own, and fcs_crc.hpp is C++20,
 # which the Arduino core does not compile.

@@ -10,14 +10,15 @@ set -euo pipefail
 export LC_ALL=C  # one collation for sort and join
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-if [ -n "${1:-}" ]; then
+source "$root/tools/script_rules.sh"
+[ "$#" -le 1 ] || fcs_refuse "takes at most one argument, its work folder"
+if [ "$#" -eq 1 ]; then
   work=$1
+  fcs_fresh_folder "$work"
 else
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
 fi
-rm -rf "$work"
-mkdir -p "$work"
 board_dir=$root/tests/bare_metal
 sections=(-ffunction-sections -fdata-sections)
 

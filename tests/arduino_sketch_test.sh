@@ -9,12 +9,15 @@
 # Arduino.h first and a prototype for each function it defines. The core is Debian's
 # arduino-core-avr, every source of it that Debian's avr-gcc 5.4 compiles: all but WString.cpp,
 # which neither sketch needs.
-# Usage: arduino_sketch_test.sh WORK_DIR SOURCE_DIR [CORE_DIR [BOARD]], BOARD uno (the default)
-#        or gemma
+# Usage: arduino_sketch_test.sh --work=DIR --source-dir=DIR [--core=DIR] [--board=BOARD], BOARD
+#        uno (the default) or gemma
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-work=$1 source_dir=$2 core=${3:-/usr/share/arduino/hardware/arduino/avr} board_name=${4:-uno}
-rm -rf "$work"
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+core=/usr/share/arduino/hardware/arduino/avr board=uno
+fcs_take_options "work source_dir core? board?" "$@"
+board_name=$board
+fcs_fresh_folder "$work"
 mkdir -p "$work/objects"
 "$source_dir/arduino/assemble.sh" "$work/libraries"
 library=$work/libraries/fcs_crc

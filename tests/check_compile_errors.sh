@@ -4,20 +4,21 @@
 # instead; unless the header builds without char8_t (-fno-char8_t) and still tells text from
 # bytes there; and unless fcs_crc.hpp below C++20 stops at once, naming fcs_crc.h. Each case is
 # compiled as a tool that shows one line of a diagnostic would show it, without carets.
-# Usage: check_compile_errors.sh WORK_DIR INCLUDE_DIR SOURCE CXX [FLAGS...]
+# Usage: check_compile_errors.sh --work=DIR --include=DIR --source=FILE --cxx=CXX [-- FLAGS...]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-work=$1 include=$2 source=$3 compiler=$4
-shift 4
-flags=("$@")
-if "$compiler" --version | grep -q clang; then
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+fcs_take_options "work include source cxx" "$@"
+compiler=$cxx
+flags=("${fcs_rest[@]}")
+version=$("$compiler" --version)
+if [[ $version == *clang* ]]; then
   flags+=(-fno-caret-diagnostics)
 else
   flags+=(-fno-diagnostics-show-caret)
 fi
 compile() { "$compiler" "${flags[@]}" -fsyntax-only -I"$include" "$@" 2>&1; }
-rm -rf "$work"
-mkdir -p "$work"
+fcs_fresh_folder "$work"
 
 failures=0
 # shellcheck source=expect_refused.sh

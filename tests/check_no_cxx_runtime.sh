@@ -4,13 +4,14 @@
 # on and off, its object names no C++ run-time symbol, and a C program linked by the C
 # compiler alone runs on it and prints the check value. On x86-64 the same holds with the
 # AVX2 form built in, its source compiled with the same flags.
-# Usage: check_no_cxx_runtime.sh WORK_DIR SOURCE_DIR CC CXX...
+# Usage: check_no_cxx_runtime.sh --work=DIR --source-dir=DIR --cc=CC -- CXX...
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-work=$1 source_dir=$2 cc=$3
-shift 3
-rm -rf "$work"
-mkdir -p "$work"
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+fcs_take_options "work source_dir cc" "$@"
+set -- "${fcs_rest[@]}"
+[ "$#" -gt 0 ] || fcs_refuse "needs the C++ compilers to check after --"
+fcs_fresh_folder "$work"
 "$cc" -std=c99 -I"$source_dir/src" -c "$source_dir/tests/consumer_c/main.c" -o "$work/main.o"
 
 check() {  # check CXX LEVEL EXCEPTIONS [MODULE_FLAG]: prints one line, fails on a finding
@@ -24,7 +25,9 @@ check() {  # check CXX LEVEL EXCEPTIONS [MODULE_FLAG]: prints one line, fails on
     "$1" -std=c++20 "$2" "$3" "$4" -c "$source_dir/src/fcs_crc_avx2.cpp" -o "${objects[1]}"
   fi
   # Mangled names, the exception ABI, the personality routine and the unwinder.
-  if nm -u "${objects[@]}" | grep -E ' (_Z|__cxa_|__gxx_|_Unwind_)'; then
+  local needed
+  needed=$(nm -u "${objects[@]}") || { echo "$1 $2 $3 ${4:-}: nm cannot read the object"; return 1; }
+  if grep -E ' (_Z|__cxa_|__gxx_|_Unwind_)' <<<"$needed"; then
     echo "$1 $2 $3 ${4:-}: the object needs the C++ run time"
     return 1
   fi

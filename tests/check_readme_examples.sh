@@ -2,12 +2,13 @@
 # Fails unless every fenced C and C++ block of the README compiles warning-free as it stands:
 # each block's #include lines first, then the prelude of what it works on, then the rest as a
 # function's body. C blocks compile as C99 and as C++98, C++ blocks as C++20.
-# Usage: check_readme_examples.sh WORK_DIR CC CXX INCLUDE_DIR PRELUDE_DIR README
+# Usage: check_readme_examples.sh --work=DIR --cc=CC --cxx=CXX --include=DIR --prelude=DIR
+#          --readme=FILE
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-work=$1 cc=$2 cxx=$3 include=$4 prelude=$5 readme=$6
-rm -rf "$work"
-mkdir -p "$work"
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+fcs_take_options "work cc cxx include prelude readme" "$@"
+fcs_fresh_folder "$work"
 warnings=(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror)
 
 # Each block to a file of its own: c_N.c or cpp_N.cpp, numbered in the README's order.

@@ -6,16 +6,17 @@
 # Each program must print the check value CBF43926 and keep its own language standard.
 # Installing also checks the tree it makes. Built shared (BUILD_SHARED_LIBS), the library is
 # checked for what it exports, its SONAME and what it needs, and taken all three ways.
-# Usage: consumer_test.sh install|pkg-config|pkg-config-absolute|subdirectory|libraries|shared
-#          SOURCE_DIR BUILD_DIR WORK_DIR CMAKE GENERATOR CONFIG CXX CC LIBDIR MANDIR DOCDIR
-#          [FLAGS [C_LIBRARIES]]
+# Usage: consumer_test.sh --mode=install|pkg-config|pkg-config-absolute|subdirectory|libraries|shared
+#          --source-dir=DIR --build-dir=DIR --work=DIR --cmake=CMAKE --generator=GENERATOR
+#          --config=CONFIG --cxx=CXX --cc=CC --libdir=DIR --mandir=DIR --docdir=DIR
+#          [--flags=FLAGS] [--c-libraries=LIBRARIES]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-
-mode=$1 source_dir=$2 build_dir=$3 work=$4 cmake=$5 generator=$6 config=$7 cxx=$8 cc=$9
-libdir=${10} mandir=${11} docdir=${12} flags=${13:-} c_libraries=${14:-}
-rm -rf "$work"
-mkdir -p "$work"
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+flags="" c_libraries=""
+fcs_take_options "mode source_dir build_dir work cmake generator config cxx cc libdir mandir docdir
+  flags? c_libraries?" "$@"
+fcs_fresh_folder "$work"
 
 install_tree() {
   prefix=$work/prefix
@@ -84,7 +85,9 @@ check_shared_library() {  # check_shared_library PREFIX
   fi
   echo "exports: $(echo "$exports" | tr '\n' ' ')"
   # Sanitizers bring run times of their own; without them the library needs no C++ one.
-  if [ -z "$flags" ] && readelf --dynamic "$real" | grep -E 'NEEDED.*lib(std)?c\+\+'; then
+  local dynamic
+  dynamic=$(readelf --dynamic "$real")
+  if [ -z "$flags" ] && grep -E 'NEEDED.*lib(std)?c\+\+' <<<"$dynamic"; then
     echo "the shared library needs the C++ run time"
     exit 1
   fi
@@ -103,7 +106,8 @@ if [ "$mode" = shared ]; then
   # it runs without the library and needs none.
   [ "$(env -u LD_LIBRARY_PATH "$prefix/bin/fcs")" = "BD 9B AC 54 " ] ||
     { echo "the installed program does not run"; exit 1; }
-  if readelf --dynamic "$prefix/bin/fcs" | grep -q 'NEEDED.*libfcs_crc'; then
+  dynamic=$(readelf --dynamic "$prefix/bin/fcs")
+  if grep -q 'NEEDED.*libfcs_crc' <<<"$dynamic"; then
     echo "the installed program needs the shared library"
     exit 1
   fi
@@ -211,7 +215,7 @@ build_project() {  # build_project NAME LANGUAGE COMPILER [LIBRARIES]: builds te
   "$cmake" --build "$work/$project" --config "$config" >"$work/$project.build.log" ||
     { cat "$work/$project.build.log"; exit 1; }
   # As a subproject, fcs builds its library and nothing else unless asked.
-  if [ "$mode" = subdirectory ] && find "$work/$project/fcs" -name fcs -type f | grep -q .; then
+  if [ "$mode" = subdirectory ] && [ -n "$(find "$work/$project/fcs" -name fcs -type f)" ]; then
     echo "the fcs program was built inside the consumer's build"
     exit 1
   fi
@@ -224,12 +228,14 @@ built_program() {  # built_program PROJECT NAME
 
 if [ "$mode" = libraries ]; then
   build_project consumer_library CXX "$cxx"
-  plugin=$(find "$work/consumer_library" -name 'libplugin.so' | head -1)
+  plugin=$(find "$work/consumer_library" -name 'libplugin.so')
+  [ -n "$plugin" ] && [ "$(wc -l <<<"$plugin")" = 1 ] || { echo "not one libplugin.so: '$plugin'"; exit 1; }
   output=$("$(built_program consumer_library host)" "$plugin")
   echo "the host loaded the plugin, which printed: $output"
   [ "$output" = CBF43926 ]
   # The module's symbols stay inside the plugin: none is exported for another to take.
-  if readelf --wide --dyn-syms "$plugin" | awk '$7 != "UND"' | grep -E ' (fcs_|_Z[^ ]*fcs_)'; then
+  symbols=$(readelf --wide --dyn-syms "$plugin")
+  if awk '$7 != "UND"' <<<"$symbols" | grep -E ' (fcs_|_Z[^ ]*fcs_)'; then
     echo "the plugin exports the module's symbols"
     exit 1
   fi
@@ -253,7 +259,8 @@ if [ "$mode" = shared ]; then
   work=$work/subproject
   mkdir -p "$work"
   build_project consumer CXX "$cxx"
-  readelf --dynamic "$(built_program consumer consumer)" | grep -q 'NEEDED.*libfcs_crc\.so\.' ||
+  dynamic=$(readelf --dynamic "$(built_program consumer consumer)")
+  grep -q 'NEEDED.*libfcs_crc\.so\.' <<<"$dynamic" ||
     { echo "a parent's BUILD_SHARED_LIBS=ON did not make the module shared"; exit 1; }
   run_consumer "$(built_program consumer consumer)"
   echo "as a subproject of a shared build, the module is shared"

@@ -1,5 +1,6 @@
 # The MPS2 boards that QEMU models for Cortex-M, by core, for the toolchain files that build
-# for them: sets CMAKE_CROSSCOMPILING_EMULATOR for FCS_CORTEX_M_CPU, where there is a board.
+# for them and for the tests' advice to a toolchain file of the user's own: sets FCS_BOARD, and
+# CMAKE_CROSSCOMPILING_EMULATOR for FCS_CORTEX_M_CPU where there is a board.
 # SPDX-License-Identifier: MIT
 # Cortex-M0+ code runs on the Cortex-M3 board: ARMv6-M is a subset of ARMv7-M, and the
 # board support has the core trap unaligned loads, which ARMv6-M cannot make.

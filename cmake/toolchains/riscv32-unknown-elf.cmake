@@ -22,12 +22,4 @@ string(REGEX REPLACE "_.*" "" fcs_riscv_library_arch "${FCS_RISCV_ARCH}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-march=${fcs_riscv_library_arch}")
 set(CMAKE_C_FLAGS_INIT "${fcs_riscv_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${fcs_riscv_flags} -fno-exceptions -fno-rtti")
-set(FCS_BOARD riscv_virt)
-# The UART on QEMU's standard output; one instruction a virtual nanosecond. QEMU's core
-# takes Zba only when asked.
-set(fcs_riscv_cpu rv32)
-if(FCS_RISCV_ARCH MATCHES "_zba")
-  set(fcs_riscv_cpu rv32,zba=true)
-endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-system-riscv32 -M virt -cpu ${fcs_riscv_cpu} -bios none
-    -icount shift=0,align=off,sleep=off -display none -monitor none -serial stdio -kernel)
+include(${CMAKE_CURRENT_LIST_DIR}/riscv_virt_board.cmake)
