@@ -35,8 +35,12 @@ expect() {  # expect MESSAGE COMMAND...: counts a failure, with MESSAGE, unless 
   fi
 }
 
-allocations=$(valgrind --tool=memcheck "$program" 2>&1 >/dev/null |
-  sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' | tr -d ,)
+# valgrind's report is read whole, and a count it does not give is its failure, not the
+# program's: no figure here may come from a tool that did not run.
+said=$(valgrind --tool=memcheck "$program" 2>&1 >/dev/null) ||
+  { echo "$said" >&2; echo "footprint: valgrind --tool=memcheck failed" >&2; exit 1; }
+allocations=$(sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' <<<"$said" | tr -d ,)
+[ -n "$allocations" ] || { echo "$said" >&2; echo "footprint: valgrind --tool=memcheck gave no heap usage" >&2; exit 1; }
 report "heap allocations" "$allocations"
 expect "the program allocates on the heap" [ "$allocations" = 0 ]
 
@@ -52,9 +56,13 @@ libraries=$(LD_DEBUG=files "$program" 2>&1 >/dev/null |
 report "shared libraries loaded" "${libraries% }"
 expect "a shared library besides the C library is loaded" [ "${libraries% }" = libc.so.6 ]
 
-instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
-    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+instructions() {  # instructions PROGRAM: what callgrind counts, or a failure naming it
+  local said count
+  said=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null) ||
+    { echo "$said" >&2; echo "footprint: valgrind --tool=callgrind failed on $1" >&2; return 1; }
+  count=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' <<<"$said")
+  [ -n "$count" ] || { echo "$said" >&2; echo "footprint: valgrind --tool=callgrind gave no count for $1" >&2; return 1; }
+  echo "$count"
 }
 program_instructions=$(instructions "$program")
 empty_instructions=$(instructions "$empty")

@@ -59,17 +59,24 @@ sections=(-ffunction-sections -fdata-sections)
 # The bytes of every defined function and datum of OBJECT, summed, or those matching PATTERN.
 # Without a pattern, also the sections of code or data that hold no symbol: the constants a
 # compiler makes for itself, such as the AVX2 form's vectors in .rodata.cst32, have no name.
+# Each runs in a command substitution, where set -e does not hold: a tool that fails returns
+# its failure by hand, naming the tool, so that no row is summed from what it could not read.
 bytes_of() {  # bytes_of NM OBJECT [PATTERN]
-  local named unnamed=0
-  named=$("$1" -S --defined-only "$2" | awk -v pattern="${3:-.}" 'NF == 4 && $4 ~ pattern { print $2 }' |
-    sum_of_hex)
-  [ -n "${3:-}" ] || unnamed=$(unnamed_bytes "${1%nm}objdump" "$2")
+  local symbols named unnamed=0
+  symbols=$("$1" -S --defined-only "$2") || { echo "sizes.sh: '$1 -S --defined-only $2' failed" >&2; return 1; }
+  named=$(awk -v pattern="${3:-.}" 'NF == 4 && $4 ~ pattern { print $2 }' <<<"$symbols" | sum_of_hex) || return
+  if [ -z "${3:-}" ]; then
+    unnamed=$(unnamed_bytes "${1%nm}objdump" "$2") || return
+  fi
   echo $((named + unnamed))
 }
 unnamed_bytes() {  # unnamed_bytes OBJDUMP OBJECT
-  { "$1" -h "$2" | awk '$2 ~ /^\.(text|rodata|data|bss|progmem|sdata|srodata|sbss)/ { print "section", $2, $3 }'
-    "$1" -t "$2" | awk -F'\t' 'NF == 2 { n = split($1, head, " "); split($2, tail, " ")
-                                         if (tail[1] !~ /^0+$/) print "named", head[n] }'
+  local headers symbols
+  headers=$("$1" -h "$2") || { echo "sizes.sh: '$1 -h $2' failed" >&2; return 1; }
+  symbols=$("$1" -t "$2") || { echo "sizes.sh: '$1 -t $2' failed" >&2; return 1; }
+  { awk '$2 ~ /^\.(text|rodata|data|bss|progmem|sdata|srodata|sbss)/ { print "section", $2, $3 }' <<<"$headers"
+    awk -F'\t' 'NF == 2 { n = split($1, head, " "); split($2, tail, " ")
+                          if (tail[1] !~ /^0+$/) print "named", head[n] }' <<<"$symbols"
   } | awk '$1 == "section" { size[$2] = $3 } $1 == "named" { named[$2] = 1 }
            END { for (section in size) if (!(section in named)) print size[section] }' | sum_of_hex
 }
@@ -79,21 +86,31 @@ sum_of_hex() {  # sum_of_hex: the sum of the hexadecimal numbers on standard inp
   echo "$total"
 }
 
+# Whether CXX takes -std=LEVEL: a compiler that fails for any other reason stops the script,
+# rather than be compared at fewer levels.
+knows_level() {  # knows_level CXX LEVEL
+  local said
+  said=$("$1" -std="$2" -x c++ -fsyntax-only /dev/null 2>&1) && return 0
+  [[ $said == *"-std=$2"* ]] && return 1
+  echo "sizes.sh: '$1 -std=$2' failed, and not for want of the level: $said" >&2
+  exit 1
+}
+
 # Compiles the module's sources (fcs_crc.cpp, and fcs_crc_avx2.cpp where the module's flags ask
 # for it) at each level from -std=c++11 to the newest the compiler knows, the levels side by
 # side, and fails naming those whose objdump -d differs from C++11's.
 same_code_at_every_level() {  # same_code_at_every_level NAME OBJDUMP CXX FLAGS...
-  local name=$1 objdump=$2 cxx=$3 level source pid failed=0 levels=(c++11 c++14) differing=()
+  local name=$1 objdump=$2 cxx=$3 level source pid failed=0 levels=(c++11 c++14) differing=() differences
   local pids=()
   shift 3
   # avr-g++ 5 knows C++17 as c++1z and no C++20; a compiler that knew no C++17 would fail to
   # compile at c++1z below, rather than be compared at fewer levels.
-  if "$cxx" -std=c++17 -x c++ -fsyntax-only /dev/null 2>/dev/null; then
+  if knows_level "$cxx" c++17; then
     levels+=(c++17)
   else
     levels+=(c++1z)
   fi
-  if "$cxx" -std=c++20 -x c++ -fsyntax-only /dev/null 2>/dev/null; then
+  if knows_level "$cxx" c++20; then
     levels+=(c++20)
   fi
   for level in "${levels[@]}"; do
@@ -122,7 +139,8 @@ same_code_at_every_level() {  # same_code_at_every_level NAME OBJDUMP CXX FLAGS.
   done
   if [ "${#differing[@]}" -gt 0 ]; then
     echo "sizes.sh: $name compiles other code at ${differing[*]} than at -std=c++11:" >&2
-    diff "$work/levels/c++11.objdump" "$work/levels/${differing[0]#-std=}.objdump" | head -20 >&2 || true
+    differences=$(diff "$work/levels/c++11.objdump" "$work/levels/${differing[0]#-std=}.objdump" || true)
+    head -20 <<<"$differences" >&2
     echo "levels" >>"$work/costs"
   fi
   rm -rf "$work/levels"
@@ -149,7 +167,8 @@ for target in "${targets[@]}"; do
       mv "$object.both.o" "$object.o"
       powers=$(bytes_of "${prefix}nm" "$object.avx2.o" 'fcs_avx2_powers')
       constants=$(unnamed_bytes "${prefix}objdump" "$object.avx2.o")
-      form=$(($(bytes_of "${prefix}nm" "$object.avx2.o" .) + constants))
+      form=$(bytes_of "${prefix}nm" "$object.avx2.o" .)
+      form=$((form + constants))
       echo "$name $optimisation: the AVX2 form takes $form bytes, of which its powers $powers and the compiler's constants $constants" >>"$work/notes"
       if [ "$powers" -gt 56 ]; then
         echo "sizes.sh: the AVX2 form's powers take $powers bytes for $name $optimisation, over 56" >&2
@@ -229,7 +248,8 @@ for optimisation in -Os -O2; do
   documents=(docs/measurements.md)
   [ "$optimisation" = -Os ] || documents+=(README.md)
   for document in "${documents[@]}"; do
-    if ! tr '\n' ' ' <"$root/$document" | grep -qF "$kb"; then
+    text=$(<"$root/$document")
+    if [[ ${text//$'\n'/ } != *"$kb"* ]]; then
       echo "sizes.sh: $document does not give the AVX2 form's $kb at $optimisation ($form bytes)" >&2
       failures=$((failures + 1))
     fi

@@ -96,9 +96,14 @@ targets_of() {
 bytes_linked() {  # bytes_linked NAME COMPILER LEVEL BUILD: prints NAME COMPILER LEVEL and the three
   local image=$4/tests/bare_metal/fcs_bench_image_${3#-} nm=arm-none-eabi-nm
   case $1 in rv32*) nm=riscv64-unknown-elf-nm ;; atmega* | attiny*) nm=avr-nm ;; esac
-  local object
-  object=$(find "$4/tests/bare_metal/CMakeFiles/fcs_bench_image_${3#-}.dir" -name 'fcs_crc.cpp.o*' ! -name '*.d')
-  "$nm" --defined-only "$object" | awk '{ print $3 }' >"$work/module_symbols"
+  local objects object=()
+  objects=$(find "$4/tests/bare_metal/CMakeFiles/fcs_bench_image_${3#-}.dir" -name 'fcs_crc.cpp.o*' ! -name '*.d')
+  mapfile -t object <<<"$objects"
+  if [ "${#object[@]}" != 1 ] || [ -z "${object[0]}" ]; then
+    echo "small_cores.sh: not one object of fcs_crc.cpp for $1 $2 $3 but '${objects}'" >&2
+    exit 1
+  fi
+  "$nm" --defined-only "${object[0]}" | awk '{ print $3 }' >"$work/module_symbols"
   "$nm" -S --defined-only "$image" | awk -v name="$1" -v compiler="$2" -v level="$3" '
     FILENAME != "-" { module[$1] = 1; next }
     NF == 4 {
@@ -161,12 +166,21 @@ for family in "${families[@]}"; do
     riscv) compilers=(riscv64-unknown-elf-gcc) ;;
     avr) compilers=(avr-gcc) ;;
   esac
-  for each in "${compilers[@]}"; do printf '%s: %s\n' "$each" "$("$each" --version | head -1)"; done
+  # Read in plain assignments, so that a compiler that fails stops the script: inside an
+  # echo's words it would leave the version blank, and a blank version is judged by no limit.
+  for each in "${compilers[@]}"; do
+    said=$("$each" --version) || { echo "small_cores.sh: '$each --version' failed" >&2; exit 1; }
+    printf '%s: %s\n' "$each" "${said%%$'\n'*}"
+  done
   # Each target's compiler version, for the exact limits.
   while read -r name compiler _; do
     binary=${compilers[0]}
     [ "$compiler" = gcc ] || binary=$compiler
-    echo "$name $compiler $("$binary" -dumpversion)" >>"$work/versions"
+    if ! version=$("$binary" -dumpversion) || [ -z "$version" ]; then
+      echo "small_cores.sh: '$binary -dumpversion' gave no version" >&2
+      exit 1
+    fi
+    echo "$name $compiler $version" >>"$work/versions"
   done <"$work/$family.bytes"
   echo
   # The compact table: the cost a byte over the longest untagged frame, and the bytes linked.
@@ -279,7 +293,8 @@ for family in "${families[@]}"; do cat "$work/$family.counts"; done |
     $4 == "fcs_compute" && $5 == frame[$1 " " $2 " " $3] { printf "%s %s %s %.4f %s\n", $1, $2, $3, $6 / $5, $5 }' \
     "$work/frames" - | sort >"$work/measured"
 # One line per target: core compiler level version measured limit (- where none is recorded)
-# frame.
+# frame. Read into a variable before the loops, so that an awk that fails stops the script
+# rather than leave a loop with fewer targets to judge.
 join_limits() {
   local limits=$limits_file
   [ -s "$limits" ] || limits=/dev/null
@@ -289,6 +304,8 @@ join_limits() {
          print key, v, $4, (key in limit && at[key] == v) ? limit[key] : "-", (key in at) ? at[key] : "-", $5 }' \
     "$work/versions" "$limits" "$work/measured"
 }
+joined=$(join_limits)
+[ -n "$joined" ] || { echo "small_cores.sh: no target was measured" >&2; exit 1; }
 if [ "${#settings[@]}" -gt 0 ]; then
   echo "Exact limits not judged: these builds take settings of their own."
 elif [ "$update" = 0 ]; then
@@ -305,10 +322,11 @@ elif [ "$update" = 0 ]; then
     else
       echo "$core $compiler $level: $measured a byte at $frame bytes, within its exact limit $limit"
     fi
-  done < <(join_limits)
+  done <<<"$joined"
 else
   # Rewrite the limits: 1 % above each count, rounded up to a hundredth.
   refused=0
+  today=$(date -u +%Y-%m-%d)
   {
     echo "# Exact limits on fcs_compute's cost a byte at 1518 bytes, or over as many as a part's SRAM"
     echo "# holds where that is fewer (an ATtiny85's, as small_cores.sh names them), in instructions on"
@@ -328,13 +346,13 @@ else
           echo "small_cores.sh: $core $compiler $level would rise from ${old% *} to $new; name it with --raise and a --reason" >&2
           refused=1
         else
-          printf -- '- %s, %s %s %s: %s a byte at %s bytes, raised from %s: %s\n' "$(date -u +%Y-%m-%d)" \
+          printf -- '- %s, %s %s %s: %s a byte at %s bytes, raised from %s: %s\n' "$today" \
             "$core" "$compiler" "$level" "$new" "$frame" "${old% *}" "$reason" >>"$work/raised"
         fi
       fi
       [ -z "$old" ] || [ "${old% *}" = "$new" ] || echo "moved: $core $compiler $level limit ${old% *} -> $new" >&2
       echo "$core $compiler $level $version $new"
-    done < <(join_limits)
+    done <<<"$joined"
     # The targets not measured this time keep their limits.
     [ ! -e "$limits_file" ] || awk 'FILENAME == ARGV[1] { measured[$1 " " $2 " " $3] = 1; next }
       $0 !~ /^#/ && NF == 5 && !(($1 " " $2 " " $3) in measured)' "$work/measured" "$limits_file"

@@ -21,8 +21,8 @@
 #   2.0 times the portable form at 65536 and 4096 bytes, 1.8 at 1518 and 0.97 below. A build
 #   without the form fails there: on such a processor it has lost its fastest loop. The
 #   ratio to zlib's crc32() is printed and held to no limit, since it moves the most.
-# Those limits are judged so that a busy machine cannot fake a failure: pinned to one core
-# where taskset can, each ratio comes from one run of both routines at the size in short,
+# Those limits are judged so that a busy machine cannot fake a failure: pinned by taskset to
+# one core, each ratio comes from one run of both routines at the size in short,
 # randomly interleaved turns, as the ratio of their best rates, and the limits take turns,
 # one ratio each per round. Limits that fall short are measured again, up to twice, after a
 # pause of FCS_THROUGHPUT_RETRY_PAUSE seconds (15), then twice that; it fails only if a
@@ -57,16 +57,23 @@ fi
 cache=$build/CMakeCache.txt
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$cache")
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")
-# The processor: vendor, family and model number, where the kernel says them.
-cpu_field() { sed -n "s/^$1[[:space:]]*: //p" /proc/cpuinfo 2>/dev/null | head -1; }
+# Each tool's output is read whole, once: a reader that stops early on a pipe could kill its
+# writer, and a failure inside an echo's words would pass unseen.
+machine=$(uname -m)
+compiler_version=$("$compiler" --version) ||
+  { echo "throughput.sh: '$compiler --version' failed" >&2; exit 1; }
+# The processor: vendor, family and model number, where the kernel says them. Whether it has
+# AVX2 decides which limits hold: no reading of /proc/cpuinfo, no judging.
+cpuinfo=$(</proc/cpuinfo) || { echo "throughput.sh: /proc/cpuinfo cannot be read" >&2; exit 1; }
+cpu_field() { sed -n "/^$1[[:space:]]*: /{s///p;q}" <<<"$cpuinfo"; }
 processor="$(cpu_field vendor_id) family $(cpu_field 'cpu family') model $(cpu_field model)"
 [ "$processor" != " family  model " ] || processor="an unidentified processor"
 has_avx2=false
-if [ "$(uname -m)" = x86_64 ] && grep -qw avx2 /proc/cpuinfo 2>/dev/null; then
+if [ "$machine" = x86_64 ] && grep -qw avx2 <<<"$cpuinfo"; then
   has_avx2=true
 fi
 processor="$processor (\"$(cpu_field 'model name')\"), $($has_avx2 && echo with || echo without) AVX2"
-echo "Build type ${build_type:-(none)}, $("$compiler" --version | head -1), $(uname -m), $processor."
+echo "Build type ${build_type:-(none)}, ${compiler_version%%$'\n'*}, $machine, $processor."
 echo
 
 # One line per routine and size: routine, bytes, MB/s.
@@ -107,19 +114,18 @@ if [ -n "$svg" ]; then
   echo "drew $svg"
 fi
 
-if [ "$(uname -m)" != x86_64 ]; then
+if [ "$machine" != x86_64 ]; then
   exit 0
 fi
 
-# The core to pin to: the last this process may run on, where taskset can pin at all.
-pin=()
-core=
-if command -v taskset >/dev/null && core=$(taskset -cp $$ 2>/dev/null | sed -E 's/.*: //; s/.*[,-]//'); then
-  pin=(taskset -c "$core")
-fi
+# The core to pin to: the last this process may run on. Unpinned, a limit would be judged on
+# rates that a neighbour moves, so without taskset there is no judging.
+affinity=$(taskset -cp $$) || { echo "throughput.sh: 'taskset -cp $$' failed" >&2; exit 1; }
+core=${affinity##*[ ,-]}
+[[ $core =~ ^[0-9]+$ ]] || { echo "throughput.sh: taskset gave no core in '$affinity'" >&2; exit 1; }
+pin=(taskset -c "$core")
 gate_repetitions=$((repetitions > 9 ? repetitions : 9))
 where="pinned to core $core"
-[ -n "$core" ] || where="unpinned (no taskset)"
 
 # The ratio of MODULE to PEER at BYTES from one run of the two: short repetitions of each,
 # randomly interleaved, and the ratio of the best rates. Load only ever takes time away, so
@@ -151,17 +157,17 @@ best() { sort -n | tail -1; }
 # Fails if a limit falls short in all three attempts. Every judged ratio goes to
 # $work/judged, for the summary over placements.
 judge() {
-  local statistic=$1 rounds=$2 attempt index module bytes peer factor placement value where
+  local statistic=$1 rounds=$2 attempt round index module bytes peer factor placement value where
   shift 2
   local limits=("$@") short
   for attempt in 1 2 3; do
     [ "$attempt" = 1 ] || sleep $((retry_pause * (attempt - 1)))
     for index in "${!limits[@]}"; do : >"$work/ratios.$index"; done
-    for _ in $(seq "$rounds"); do
+    for ((round = 0; round < rounds; round++)); do
       for index in "${!limits[@]}"; do
         read -r module bytes peer _ placement <<<"${limits[$index]}"
         if ! ratio_once "$module" "$bytes" "$peer" "$placement" >>"$work/ratios.$index"; then
-          echo "throughput.sh: a run of $module and $peer at $bytes bytes gave no ratio" >&2
+          echo "throughput.sh: a run of fcs_bench over $module and $peer at $bytes bytes gave no ratio" >&2
           return 1
         fi
       done
@@ -206,9 +212,15 @@ echo "The portable form ($portable) on $processor: the median of $gate_repetitio
 : >"$work/judged"
 # Where the build compiled the streams, its module's object says: fcs_crc_config.h decides,
 # by the target, the flags and FCS_CRC_STREAMS, and no copy of its rule here can drift.
-module_object=$(find "$build" -path '*/fcs_crc.dir/src/fcs_crc.cpp.o' -print -quit)
+# Read whole, and known to be read only where it lists fcs_update, which every build defines:
+# an nm that failed or saw nothing must not pass for a build without streams.
+module_object=$(find "$build" -path '*/fcs_crc.dir/src/fcs_crc.cpp.o' -print -quit) ||
+  { echo "throughput.sh: find failed in $build" >&2; exit 1; }
 [ -n "$module_object" ] || { echo "throughput.sh: $build has no object of fcs_crc.cpp" >&2; exit 1; }
-if nm -C "$module_object" | grep -q ' fcs_crc_detail::update_streams<'; then
+module_symbols=$(nm -C "$module_object") || { echo "throughput.sh: 'nm -C $module_object' failed" >&2; exit 1; }
+grep -q ' T fcs_update$' <<<"$module_symbols" ||
+  { echo "throughput.sh: nm lists no fcs_update in $module_object" >&2; exit 1; }
+if grep -q ' fcs_crc_detail::update_streams<' <<<"$module_symbols"; then
   textbook_limits=("$portable 128 nibble_conventional 1.3" "$portable 160 nibble_conventional 1.6"
     "$portable 192 nibble_conventional 1.8" "$portable 224 nibble_conventional 2.0"
     "$portable 256 nibble_conventional 2.1")

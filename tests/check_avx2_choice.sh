@@ -13,8 +13,13 @@ for cxx in "$@"; do
   for level in -O0 -O1 -O2 -O3 -Os; do
     object="$work/$(basename "$cxx")$level.o"
     "$cxx" -std=c++20 "$level" -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO -I"$source_dir/src" -c "$source_dir/src/fcs_crc.cpp" -o "$object"
+    # Read whole before it is searched: an nm that fails stops the script, where in an if it
+    # would read as a build without the form.
+    symbols=$(nm "$object") || { echo "check_avx2_choice.sh: 'nm $object' failed" >&2; exit 1; }
+    grep -q ' T fcs_update$' <<<"$symbols" ||
+      { echo "check_avx2_choice.sh: nm lists no fcs_update in $object" >&2; exit 1; }
     built=no
-    if nm "$object" | grep -q ' U fcs_avx2_head_and_blocks$'; then
+    if grep -q ' U fcs_avx2_head_and_blocks$' <<<"$symbols"; then
       built=yes
     fi
     case $level in -O0 | -Os) expected=no ;; *) expected=yes ;; esac
@@ -22,7 +27,8 @@ for cxx in "$@"; do
     [ "$built" = "$expected" ] || { echo "  expected $expected"; failures=$((failures + 1)); }
   done
 done
-nm -C "$program" >"$work/program.nm"
+nm -C "$program" >"$work/program.nm" || { echo "check_avx2_choice.sh: 'nm -C $program' failed" >&2; exit 1; }
+grep -q ' main$' "$work/program.nm" || { echo "check_avx2_choice.sh: nm lists no main in $program" >&2; exit 1; }
 if grep -E 'fcs_avx2_head_and_blocks|fcs_form_avx2|run_lanes' "$work/program.nm"; then
   echo "$program carries the AVX2 form"
   failures=$((failures + 1))

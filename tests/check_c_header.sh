@@ -16,9 +16,14 @@ int leaves_the_residue(uint32_t value) { return value == FCS_RESIDUE; }
 const char *version(void) { return FCS_CRC_VERSION; }
 int is_version_3(void) { return FCS_CRC_VERSION_MAJOR == 3 && FCS_CRC_VERSION_MINOR >= 0; }'
 consumer_warnings=(-Wshadow -Wundef -Wcast-qual -Wcast-align)
+# Left out only where the compiler refuses the warning itself: one that fails otherwise stops
+# the script, rather than check with a warning fewer.
 useless_cast=()
-if echo 'int x;' | "$cxx" -x c++ -Wuseless-cast -Werror -fsyntax-only - 2>/dev/null; then
+if said=$("$cxx" -x c++ -Wuseless-cast -Werror -fsyntax-only - 2>&1 <<<'int x;'); then
   useless_cast=(-Wuseless-cast)
+elif [[ $said != *-Wuseless-cast* ]]; then
+  echo "check_c_header.sh: '$cxx -Wuseless-cast' failed, and not for want of the warning: $said" >&2
+  exit 1
 fi
 failures=0
 for language in "$cc c c99 c11 c17" "$cxx c++ c++98 c++03 c++11 c++14 c++17 c++20"; do

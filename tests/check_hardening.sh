@@ -17,18 +17,23 @@ check() {  # check DESCRIPTION COMMAND...
 }
 equals() { [ "$1" = "$2" ]; }
 
-elf=$(readelf -W --file-header --program-headers --dynamic "$binary")
+elf=$(readelf -W --file-header --program-headers --dynamic "$binary") ||
+  { echo "check_hardening.sh: 'readelf $binary' failed" >&2; exit 1; }
 check "position-independent executable" grep -qE '\(FLAGS_1\).*PIE' <<<"$elf"
 check "RELRO segment" grep -q GNU_RELRO <<<"$elf"
 check "bind now, so RELRO covers the GOT" grep -qE '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$elf"
 check "non-executable stack" equals "$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$elf")" RW
 
-# The level the last -D or -U gives, or with neither the compiler's own at -O2.
+# The level the last -D or -U gives, or with neither the compiler's own at -O2. Run inside
+# check's if, where set -e does not hold: a compiler that fails stops the script by hand,
+# rather than read as a level missing.
 fortify_level_at_least_2() {  # fortify_level_at_least_2 COMMAND_LINE
-  local flag level
+  local flag level macros
   flag=$(last_flag '^-[UD]_FORTIFY_SOURCE' "$1")
   if [ -z "$flag" ]; then
-    level=$(${1%% *} -O2 -dM -E -x c++ /dev/null | sed -n 's/^#define _FORTIFY_SOURCE //p')
+    macros=$(${1%% *} -O2 -dM -E -x c++ /dev/null) ||
+      { echo "check_hardening.sh: '${1%% *} -O2 -dM -E' failed" >&2; exit 1; }
+    level=$(sed -n 's/^#define _FORTIFY_SOURCE //p' <<<"$macros")
   else
     level=$(sed -n 's/^-D_FORTIFY_SOURCE=//p' <<<"$flag")
   fi
@@ -40,7 +45,8 @@ last_flag() {  # last_flag REGEX COMMAND_LINE
   tr ' ' '\n' <<<"$2" | grep -E "$1" | tail -n 1 || true
 }
 for source in "$@"; do
-  command=$(jq -r --arg file "$source" '.[] | select(.file == $file) | .command' "$database")
+  command=$(jq -r --arg file "$source" '.[] | select(.file == $file) | .command' "$database") ||
+    { echo "check_hardening.sh: 'jq' failed on $database" >&2; exit 1; }
   check "$source is compiled" test -n "$command"
   check "stack protector strong or all for $source" \
     grep -qxE -- '-fstack-protector-(strong|all)' <<<"$(last_flag '^-f(no-)?stack-protector' "$command")"

@@ -6,8 +6,13 @@ set -euo pipefail
 compiler=$1 include=$2 source=$3
 shift 3
 calls=$(grep -cE '^ +fcs_[a-z_]+\(' "$source")
-# Compiled, not only parsed: GCC checks the C attribute only once it generates code.
-diagnostics=$("$compiler" "$@" -c -o /dev/null -Wunused-result -I"$include" "$source" 2>&1 || true)
+# Compiled, not only parsed: GCC checks the C attribute only once it generates code. The
+# source compiles, warnings and all; a compiler that fails has not been asked, whatever it said.
+if ! diagnostics=$("$compiler" "$@" -c -o /dev/null -Wunused-result -I"$include" "$source" 2>&1); then
+  echo "$diagnostics"
+  echo "check_nodiscard.sh: '$compiler' failed on $source" >&2
+  exit 1
+fi
 # [[nodiscard]] where the language has it, the compilers' own attribute elsewhere.
 warned=$(grep -cE 'warning:.*(nodiscard|warn_unused_result|unused-result)' <<<"$diagnostics" || true)
 echo "dropped results: $calls, warnings: $warned"

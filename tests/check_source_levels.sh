@@ -16,9 +16,14 @@ for compiler_and_flags in "$@"; do
   compiler=${compiler_and_flags%%:*}
   flags=()
   [ "$compiler" = "$compiler_and_flags" ] || read -ra flags <<<"${compiler_and_flags#*:}"
-  # avr-g++ 5.4 knows C++17 by its draft name.
+  # avr-g++ 5.4 knows C++17 by its draft name. Only a compiler that refuses the level itself
+  # is checked at fewer: one that fails otherwise stops the script.
   levels="c++11 c++14 c++17 c++20"
-  "$compiler" -std=c++20 -x c++ -fsyntax-only /dev/null 2>/dev/null || levels="c++11 c++14 c++1z"
+  if ! said=$("$compiler" -std=c++20 -x c++ -fsyntax-only /dev/null 2>&1); then
+    [[ $said == *-std=c++20* ]] ||
+      { echo "check_source_levels.sh: '$compiler -std=c++20' failed, and not for want of the level: $said" >&2; exit 1; }
+    levels="c++11 c++14 c++1z"
+  fi
   for level in $levels; do
     for optimisation in -Os -O2; do
       if "$compiler" "${flags[@]}" -std="$level" "$optimisation" "${warnings[@]}" -I"$source_dir/src" \
@@ -45,7 +50,8 @@ for compiler_and_flags in "$@"; do
     "-DFCS_CRC_AVR_ASSEMBLY=2|FCS_CRC_AVR_ASSEMBLY is 0 (the C++ byte step) or 1|any"
     "-DFCS_CRC_AVR_ASSEMBLY=1|needs an AVR core with lpm Rd, Z+|no-lpmx"
   )
-  macros=$("$compiler" "${flags[@]}" -dM -E -x c++ /dev/null)
+  macros=$("$compiler" "${flags[@]}" -dM -E -x c++ /dev/null) ||
+    { echo "check_source_levels.sh: '$compiler ${flags[*]} -dM -E' failed" >&2; exit 1; }
   for contradiction in "${contradictions[@]}"; do
     IFS='|' read -r setting words where <<<"$contradiction"
     read -ra settings <<<"$setting"

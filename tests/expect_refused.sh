@@ -5,10 +5,18 @@
 # showing one line of each diagnostic shows.
 # SPDX-License-Identifier: MIT
 refused_saying() {  # refused_saying anywhere|first-line DESCRIPTION WORDS COMMAND...
-  local where=$1 description=$2 words=$3 diagnostics said
+  local where=$1 description=$2 words=$3 diagnostics said status=0
   shift 3
-  if diagnostics=$("$@" 2>&1); then
+  diagnostics=$("$@" 2>&1) || status=$?
+  if [ "$status" = 0 ]; then
     echo "compiled, but must not: $description"
+    failures=$((failures + 1))
+    return
+  fi
+  # A compiler that could not be run, or that died, has refused nothing.
+  if [ "$status" = 126 ] || [ "$status" = 127 ] || [ "$status" -gt 128 ]; then
+    echo "$1 could not be run or died (status $status): $description"
+    echo "$diagnostics"
     failures=$((failures + 1))
     return
   fi

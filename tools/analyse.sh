@@ -102,9 +102,14 @@ trap 'rm -rf "$work"' EXIT
 git rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
   { echo "tools/analyse.sh: not in a git work tree, whose files it lists" >&2; exit 1; }
 # The files a copy of the tree holds, as CI's copy_tree takes them: tracked or new, and there.
+# git is read into variables first: in a process substitution its failure would go unseen,
+# and an empty list passes for a tree with no sources.
 tree_files() {  # tree_files [PATHSPEC...]
-  comm -23 <(git ls-files --cached --others --exclude-standard -- "$@" | sort -u) \
-    <(git ls-files --deleted -- "$@" | sort -u)
+  local files deleted
+  files=$(git ls-files --cached --others --exclude-standard -- "$@") ||
+    { echo "tools/analyse.sh: git ls-files failed" >&2; return 1; }
+  deleted=$(git ls-files --deleted -- "$@") || { echo "tools/analyse.sh: git ls-files --deleted failed" >&2; return 1; }
+  comm -23 <(sort -u <<<"$files") <(sort -u <<<"$deleted")
 }
 
 # Every tracked or new C and C++ source there, against those analysed and those left out.
@@ -217,14 +222,14 @@ analyse() {  # analyse TREE
   local tool index
   prepare "$1"
   for tool in clang-tidy cppcheck; do
-    for index in $(seq "$count"); do printf '%s\0%s\0' "$tool" "$work/analyses/$index"; done
+    for ((index = 1; index <= count; index++)); do printf '%s\0%s\0' "$tool" "$work/analyses/$index"; done
   done | (cd "$1" && xargs -0 -n 2 -P "$(nproc)" bash -c 'run_tool "$@"' _)
 }
 
 if [ -z "$mode" ]; then
   analyse "$PWD"
   failed=0
-  for index in $(seq "$count"); do
+  for ((index = 1; index <= count; index++)); do
     for tool in clang-tidy cppcheck; do
       if [ -e "$work/analyses/$index/$tool.failed" ]; then
         failed=$((failed + 1))
@@ -297,7 +302,7 @@ missed=0
 while IFS=$'\t' read -r source line where; do
   for tool in clang-tidy cppcheck; do
     seen=0
-    for index in $(seq "$count"); do
+    for ((index = 1; index <= count; index++)); do
       dir=$work/analyses/$index
       read -r _ analysed_source _ <"$dir/what"
       [ "$analysed_source" = "$source" ] || continue

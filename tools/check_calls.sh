@@ -108,7 +108,8 @@ TEXT
   for case in "${cases[@]}"; do
     IFS='|' read -r name build runner count <<<"$case"
     read -ra run <<<"$runner"
-    "${run[@]}" "$work/$build" "$count" >"$work/trace" 2>"$work/fcs" || { fail "$name: the tracer failed"; continue; }
+    "${run[@]}" "$work/$build" "$count" >"$work/trace" 2>"$work/fcs" ||
+      { fail "$name: the tracer failed under $runner:"; sed 's/^/  /' "$work/fcs"; continue; }
     render "$work/$build.nm" "$work/trace" >"$work/$name.tree"
     grep -q unnamed "$work/$name.tree" && fail "$name: a traced address has no symbol"
     value=$(sed 's/.*: //' "$work/fcs")

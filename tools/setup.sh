@@ -8,11 +8,21 @@
 set -euo pipefail
 
 packages=(cmake g++ gcc libgtest-dev zlib1g-dev jq binutils groff-base pkgconf)
+# Whether dpkg has PACKAGE installed. dpkg-query fails with 1 only for a package it has never
+# heard of, one to install; any other failure, dpkg-query missing among them, stops the
+# script, which would otherwise take every package for missing.
+installed() {  # installed PACKAGE
+  local state status=0
+  state=$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) || status=$?
+  case $status in
+    0) [[ $state == *'install ok installed'* ]] ;;
+    1) return 1 ;;
+    *) echo "setup.sh: 'dpkg-query -W $1' failed with status $status" >&2; exit 1 ;;
+  esac
+}
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
+  installed "$package" || missing+=("$package")
 done
 if [ "${#missing[@]}" -eq 0 ]; then
   echo "setup.sh: the test suite's packages are installed"
