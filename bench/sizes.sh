@@ -32,6 +32,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+[ "$#" -le 0 ] || fcs_refuse "takes no arguments (Usage: bench/sizes.sh)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

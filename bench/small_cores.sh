@@ -38,6 +38,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/tools/script_rules.sh"
 families=()
 work=
 settings=()
@@ -65,8 +66,9 @@ limits_file=$root/bench/small_cores_limits.txt
 if [ -z "$work" ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+else
+  fcs_own_folder "$work"
 fi
-mkdir -p "$work"
 
 toolchains=$root/cmake/toolchains
 # Per family, one target a line: name, compiler, toolchain file, the cache setting for the core.

@@ -31,6 +31,8 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+[ "$#" -le 3 ] || fcs_refuse "takes at most 3 arguments (Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE])"
 build=${1:-build}
 repetitions=${2:-15}
 svg=${3:-}

@@ -2,12 +2,14 @@
 # Fails unless FCS_CRC_AVX2_FORM=FCS_CRC_AUTO (CMake's AUTO) builds the AVX2 form exactly where it pays: in
 # builds optimised for speed, not at -O0 (where it ran at half the portable form's speed)
 # nor for size; and unless the program, whose 18 bytes never reach it, carries none of it.
-# Usage: check_avx2_choice.sh WORK_DIR SOURCE_DIR PROGRAM CXX...
+# Usage: check_avx2_choice.sh --work=DIR --source-dir=DIR --program=FILE -- CXX...
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-work=$1 source_dir=$2 program=$3
-shift 3
-mkdir -p "$work"
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+fcs_take_options "work source_dir program" "$@"
+set -- "${fcs_rest[@]}"
+[ "$#" -gt 0 ] || fcs_refuse "needs the C++ compilers to check after --"
+fcs_fresh_folder "$work"
 failures=0
 for cxx in "$@"; do
   for level in -O0 -O1 -O2 -O3 -Os; do

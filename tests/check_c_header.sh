@@ -4,10 +4,11 @@
 # build with: C++ without old-style casts and, where the compiler has the warning, without
 # casts to the type a value has; shadowed names, undefined macros in #if, casts that drop a
 # qualifier or raise an alignment.
-# Usage: check_c_header.sh CC CXX HEADER
+# Usage: check_c_header.sh --cc=CC --cxx=CXX --header=FILE
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-cc=$1 cxx=$2 header=$3
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+fcs_take_options "cc cxx header" "$@"
 use_macros='
 uint8_t last_on_the_wire(uint32_t fcs) { return FCS_WIRE_BYTE(fcs, 3); }
 uint8_t on_the_wire(uint32_t fcs, int index) { return FCS_WIRE_BYTE(fcs, index); }

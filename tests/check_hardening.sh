@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Checks that a built program is hardened as distributions build their packages.
-# Usage: check_hardening.sh BINARY COMPILE_COMMANDS_JSON SOURCE...
+# Usage: check_hardening.sh --binary=FILE --compile-commands=JSON -- SOURCE...
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-
-binary=$1 database=$2
-shift 2
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+fcs_take_options "binary compile_commands" "$@"
+database=$compile_commands
+set -- "${fcs_rest[@]}"
 failures=0
 check() {  # check DESCRIPTION COMMAND...
   if "${@:2}"; then

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fails unless the compiler warns about every dropped result in a source of such calls.
-# Usage: check_nodiscard.sh COMPILER INCLUDE_DIR SOURCE LANGUAGE_FLAGS...
+# Usage: check_nodiscard.sh --compiler=COMPILER --include=DIR --source=FILE -- LANGUAGE_FLAGS...
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-compiler=$1 include=$2 source=$3
-shift 3
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+fcs_take_options "compiler include source" "$@"
+set -- "${fcs_rest[@]}"
 calls=$(grep -cE '^ +fcs_[a-z_]+\(' "$source")
 # Compiled, not only parsed: GCC checks the C attribute only once it generates code. The
 # source compiles, warnings and all; a compiler that fails has not been asked, whatever it said.

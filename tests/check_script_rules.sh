@@ -49,6 +49,10 @@ for allowed in "$work/new" "$work/empty" "$work/inside"; do
 done
 (fcs_fresh_folder "$work/inside") && [ -f "$work/inside/$fcs_folder_marker" ] && [ ! -e "$work/inside/file" ] ||
   fail "the folder inside the build tree was not made anew"
+# Taken to work in, a folder keeps what it holds, and is the script's own from then on.
+mkdir -p "$work/kept" && touch "$work/kept/build"
+(fcs_own_folder "$work/kept") && [ -f "$work/kept/build" ] && [ -f "$work/kept/$fcs_folder_marker" ] ||
+  fail "the folder taken to work in was not kept and marked"
 
 # A script given its arguments as the firmware test once took them, by position, with the CPU
 # left empty: the folder to clear would have been the seventh, a program. Refused, the

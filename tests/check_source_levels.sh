@@ -3,11 +3,13 @@
 # compiler given takes it (where int is 16 bits too, for avr-g++), unless below C++11 it
 # stops at once with a message naming the level it needs, and unless each setting that
 # contradicts itself or the target stops it with fcs_crc_config.h's words for it.
-# Usage: check_source_levels.sh SOURCE_DIR COMPILER[:FLAGS]...
+# Usage: check_source_levels.sh --source-dir=DIR -- COMPILER[:FLAGS]...
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-source_dir=$1
-shift
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+fcs_take_options "source_dir" "$@"
+set -- "${fcs_rest[@]}"
+[ "$#" -gt 0 ] || fcs_refuse "needs the compilers to check after --"
 warnings=(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror)
 failures=0
 # shellcheck source=expect_refused.sh

@@ -15,6 +15,8 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+[ "$#" -le 1 ] || fcs_refuse "takes at most one argument (Usage: tools/analyse.sh [--plant])"
 mode=${1:-}
 case $mode in "" | --plant) ;; *) echo "usage: tools/analyse.sh [--plant]" >&2; exit 2 ;; esac
 

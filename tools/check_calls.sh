@@ -10,6 +10,8 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+[ "$#" -le 1 ] || fcs_refuse "takes at most one argument (Usage: tools/check_calls.sh [--write])"
 mode=${1:-}
 case $mode in "" | --write) ;; *) echo "usage: tools/check_calls.sh [--write]" >&2; exit 2 ;; esac
 work=$(mktemp -d)

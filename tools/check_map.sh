@@ -15,6 +15,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+[ "$#" -le 1 ] || fcs_refuse "takes at most one argument (Usage: tools/check_map.sh [MAP])"
 map=${1:-$root/docs/map.md}
 shown=${1:-docs/map.md}
 header=$root/src/fcs_crc_config.h

@@ -2,9 +2,9 @@
 # - fcs_take_options: arguments come as --NAME=VALUE, so that one left out or left empty
 #   (a CMake variable a user's toolchain file never set) cannot shift the others into
 #   another meaning;
-# - fcs_fresh_folder: a script clears only a folder that is its own, one that it made and
-#   marked, or one inside this project's build tree, so that no argument, however wrong, can
-#   point it at anything else.
+# - fcs_fresh_folder and fcs_own_folder: a script clears or writes in only a folder that is
+#   its own, one that it made and marked, or one inside this project's build tree, so that no
+#   argument, however wrong, can point it at anything else.
 # SPDX-License-Identifier: MIT
 
 fcs_script_name=$(basename "$0")
@@ -91,4 +91,14 @@ fcs_fresh_folder() {
   mkdir -p -- "$1"
   echo "Made by $fcs_script_name of fcs, which clears this folder and makes it anew on each run." \
     >"$1/$fcs_folder_marker"
+}
+
+# fcs_own_folder FOLDER: FOLDER made this script's own, keeping what it holds, so that a build
+# in it carries on from the last run; or the script stops where FOLDER is not one it may take.
+fcs_own_folder() {
+  local why
+  why=$(fcs_may_clear "$1") || fcs_refuse "will not work in its folder: $why"
+  mkdir -p -- "$1"
+  [ -f "$1/$fcs_folder_marker" ] ||
+    echo "Made by $fcs_script_name of fcs, which writes its builds and counts here." >"$1/$fcs_folder_marker"
 }
