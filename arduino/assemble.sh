@@ -11,7 +11,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/tools/script_rules.sh"
-[ "$#" -eq 1 ] || fcs_refuse "takes one argument, the folder to assemble fcs_crc in (Usage: arduino/assemble.sh OUT_DIR)"
+[ "$#" -eq 1 ] && [ -n "$1" ] || fcs_refuse "takes one argument, the folder to assemble fcs_crc in (Usage: arduino/assemble.sh OUT_DIR)"
 out=$1/fcs_crc
 # The version is the one the module's header gives.
 version=$(sed -nE 's/^#define FCS_CRC_VERSION_(MAJOR|MINOR|PATCH) +([0-9]+)$/\2/p' "$root/src/fcs_crc.h" |

@@ -9,6 +9,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
 [ "$#" -le 1 ] || fcs_refuse "takes at most one argument (Usage: bench/footprint.sh [BUILD_DIR])"
 build=${1:-build}
+fcs_build_folder "$build"
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The empty program lives with the benchmark, which a build has only where it asks; the
 # weighing needs no Google Benchmark, so AUTO serves where the build has it off.

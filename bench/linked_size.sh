@@ -14,11 +14,11 @@ source "$root/tools/script_rules.sh"
 [ "$#" -le 1 ] || fcs_refuse "takes at most one argument, its work folder"
 if [ "$#" -eq 1 ]; then
   work=$1
-  fcs_fresh_folder "$work"
 else
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
 fi
+fcs_fresh_folder "$work"
 board_dir=$root/tests/bare_metal
 sections=(-ffunction-sections -fdata-sections)
 
@@ -33,7 +33,7 @@ targets=(
   "RISC-V RV32EC|riscv64-unknown-elf-gcc|riscv64-unknown-elf-g++|--specs=picolibc.specs -march=rv32ec -mabi=ilp32e|-std=c++11|riscv_virt|qemu-system-riscv32 -M virt -bios none"
 )
 
-bash "$board_dir/build_simavr_run.sh" "$work/simavr_run"
+bash "$board_dir/build_simavr_run.sh" --output="$work/simavr_run"
 
 run_image() {  # run_image HOW IMAGE: prints what the image printed
   case $1 in

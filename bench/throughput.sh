@@ -36,6 +36,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
 build=${1:-build}
 repetitions=${2:-15}
 svg=${3:-}
+fcs_build_folder "$build"
+# The curve replaces only a curve: a wrong argument cannot write over another file.
+if [ -n "$svg" ] && [ -e "$svg" ]; then
+  head_of_svg=$(head -c 200 -- "$svg") || fcs_refuse "cannot read '$svg'"
+  [[ $head_of_svg == *"<svg"* ]] || fcs_refuse "will not write over '$svg', which is no SVG drawing"
+fi
 if ! [ "$repetitions" -ge 2 ] 2>/dev/null; then
   echo "throughput.sh: REPETITIONS must be 2 or more, since the medians are reported" >&2
   exit 2

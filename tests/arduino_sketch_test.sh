@@ -80,7 +80,7 @@ avr-gcc -Os -flto -fuse-linker-plugin -Wl,--gc-sections -mmcu="$mcu" "$work"/obj
   -o "$work/$sketch_name.elf"
 avr-size "$work/$sketch_name.elf"
 
-bash "$source_dir/tests/bare_metal/build_simavr_run.sh" "$work/simavr_run"
+bash "$source_dir/tests/bare_metal/build_simavr_run.sh" --output="$work/simavr_run"
 case $board_name in
   uno)
     # A quarter of a second of the Uno's time: the line takes about 11 ms at 9600 baud.

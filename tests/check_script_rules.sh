@@ -33,8 +33,17 @@ CASES
 
 # Folders that may not be cleared, asked about only.
 nm_program=$(command -v nm) || { fail "no nm on PATH to ask about"; nm_program=/usr/bin/nm; }
+# A link, bare or with a trailing slash; a way up out of the build tree to the sources; a
+# folder below a cache placed in the build tree that names other sources, which hides the
+# build tree's own.
 ln -s "$source_dir" "$work/link"
-for refused in "$source_dir/tests" "$nm_program" / "$work/link" ""; do
+mkdir -p "$work/empty-target" "$work/forged/victim"
+ln -s "$work/empty-target" "$work/link-to-empty"
+touch "$work/forged/victim/file"
+printf '%s\n' '# placed' "CMAKE_CACHEFILE_DIR:INTERNAL=$work/forged" 'fcs_SOURCE_DIR:STATIC=/nowhere' 'end' \
+  >"$work/forged/CMakeCache.txt"
+for refused in "$source_dir/tests" "$nm_program" / "$work/link" "$work/link/" "$work/link-to-empty/" \
+  "$work/forged/victim" "$(realpath --relative-to=. "$source_dir")/tests/../src" ""; do
   if why=$(fcs_may_clear "$refused"); then
     fail "'$refused' may be cleared"
   else
@@ -69,7 +78,12 @@ if bash "$source_dir/tests/bare_metal/firmware_test.sh" --cmake=cmake --generato
   >"$work/file.log" 2>&1 || ! cmp -s "$nm_program" "$work/nm"; then
   fail "firmware_test.sh cleared a file given as its work folder"
 fi
-grep -q 'will not clear' "$work/file.log" && echo "a file given as the work folder: refused" || cat "$work/file.log"
+if grep -q 'will not clear' "$work/file.log"; then
+  echo "a file given as the work folder: refused"
+else
+  cat "$work/file.log"
+  fail "firmware_test.sh did not say why it refused the file"
+fi
 
 # The Arduino library's folder, as a user's libraries folder: made, then made anew over what
 # the script made.

@@ -4,17 +4,18 @@
 # ATmega328P with avr-gcc), build and install the library with nothing else set, leaving the
 # bare-metal tests out with a message that says what they need; and unless, given what that
 # message says, word for word, the tests pass (on Cortex-M with the core named and without).
-# Nothing outside WORK_DIR may change meanwhile: the compilers' and binutils' folders and the
-# source tree are listed, with checksums of the toolchains' programs, before and after.
+# Nothing outside WORK_DIR may change meanwhile where a slip would reach: the compilers' and
+# binutils' folders and the source tree are listed, with checksums of the toolchains'
+# programs, before and after.
 # Usage: tools/check_user_toolchains.sh --source-dir=DIR --work=DIR
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/script_rules.sh"
 fcs_take_options "source_dir work" "$@"
+source_dir=$(realpath -- "$source_dir")
+case $(realpath -m -- "$work")/ in "$source_dir"/*) fcs_refuse "takes a work folder outside the sources it lists" ;; esac
 fcs_fresh_folder "$work"
 work=$(realpath -- "$work")
-source_dir=$(realpath -- "$source_dir")
-case $work/ in "$source_dir"/*) fcs_refuse "takes a work folder outside the source tree it lists" ;; esac
 
 # name, CMAKE_SYSTEM_PROCESSOR, C compiler, C++ compiler, flags
 families=(
@@ -108,6 +109,6 @@ if ! cmp -s "$work/before" "$work/after"; then
   diff "$work/before" "$work/after" || true
   fail "files outside the build folders changed"
 else
-  echo "nothing outside $work changed: $(wc -l <"$work/after") files listed, the same"
+  echo "nothing changed in the toolchains' folders and the sources: $(wc -l <"$work/after") files listed, the same"
 fi
 exit $((failures > 0))

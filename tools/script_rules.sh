@@ -42,44 +42,62 @@ fcs_take_options() {
 
 fcs_folder_marker=.made-by-fcs-script
 
-# Whether FOLDER lies strictly inside a build tree of this project: some folder above it holds
-# the CMakeCache.txt that CMake wrote for it, naming this project's sources.
+# The sources these scripts belong to, whose build trees they may clear in.
+fcs_project_root=$(realpath -- "$(dirname "${BASH_SOURCE[0]}")/..")
+
+# Whether FOLDER is a build tree of these sources that does not hold them: it has the
+# CMakeCache.txt that CMake wrote for it, from these sources, and the sources do not lie in it
+# (as in an in-source build, or one in a folder above them), where what it holds could be
+# theirs.
+fcs_is_build_tree() {
+  local cache=$1/CMakeCache.txt lines written_for sources
+  [ -f "$cache" ] || return 1
+  lines=$(<"$cache") || return 1
+  written_for=${lines#*$'\n'CMAKE_CACHEFILE_DIR:INTERNAL=}
+  sources=${lines#*$'\n'fcs_SOURCE_DIR:STATIC=}
+  [[ $written_for != "$lines" && $sources != "$lines" ]] &&
+    [ "$(realpath -m -- "${written_for%%$'\n'*}")" = "$1" ] &&
+    [ "$(realpath -m -- "${sources%%$'\n'*}")" = "$fcs_project_root" ] &&
+    [[ $fcs_project_root/ != "$1"/* ]]
+}
+
+# Whether FOLDER lies strictly inside such a build tree.
 fcs_inside_build_tree() {
-  local above=$1 cache
+  local above=$1
   while [ "$above" != / ]; do
     above=$(dirname "$above")
-    cache=$above/CMakeCache.txt
-    if [ -f "$cache" ]; then
-      local lines written_for
-      lines=$(<"$cache")
-      written_for=${lines#*$'\n'CMAKE_CACHEFILE_DIR:INTERNAL=}
-      [[ $written_for != "$lines" && $lines == *$'\n'fcs_SOURCE_DIR:STATIC=* ]] &&
-        [ "$(realpath -m -- "${written_for%%$'\n'*}")" = "$above" ] && return 0
+    if [ -f "$above/CMakeCache.txt" ]; then
+      fcs_is_build_tree "$above"
+      return
     fi
   done
   return 1
 }
 
 # fcs_may_clear FOLDER: whether a script may clear FOLDER, saying why not where it may not. A
-# new or empty folder, one that carries the marker, or one inside a build tree of this project
-# may be; anything else (a file, a link, someone's folder) may not.
+# new or empty folder, one that carries the marker, or one inside a build tree of these
+# sources may be; anything else (a file, a link, someone's folder, the sources) may not.
 fcs_may_clear() {
   if [ -z "$1" ]; then
     echo "an empty path is no folder"
     return 1
   fi
-  local folder
-  folder=$(realpath -m -- "$1")
-  if [ -L "$1" ] || { [ -e "$folder" ] && [ ! -d "$folder" ]; }; then
+  local folder given=$1 entries
+  # A link named with a trailing slash is followed by the test for a link: it is taken bare.
+  while [[ $given == */ && $given != / ]]; do given=${given%/}; done
+  folder=$(realpath -m -- "$given")
+  if [ -L "$given" ] || { [ -e "$folder" ] && [ ! -d "$folder" ]; }; then
     echo "'$1' is a file or a link, not a folder of its own"
     return 1
   fi
-  if [ -d "$folder" ] && [ ! -f "$folder/$fcs_folder_marker" ] && [ -n "$(ls -A -- "$folder")" ] &&
-    ! fcs_inside_build_tree "$folder"; then
-    echo "'$1' holds files, no $fcs_folder_marker of a script of this project, and lies in no" \
-      "build tree of this project; give an empty or new folder"
-    return 1
-  fi
+  [ -d "$folder" ] || return 0
+  [ ! -f "$folder/$fcs_folder_marker" ] || return 0
+  entries=$(ls -A -- "$folder") || { echo "'$1' cannot be listed"; return 1; }
+  [ -n "$entries" ] || return 0
+  fcs_inside_build_tree "$folder" && return 0
+  echo "'$1' holds files, no $fcs_folder_marker of a script of this project, and lies in no" \
+    "build tree of these sources; give an empty or new folder"
+  return 1
 }
 
 # fcs_fresh_folder FOLDER: FOLDER, empty but for the marker that makes it this script's own, or
@@ -87,7 +105,7 @@ fcs_may_clear() {
 fcs_fresh_folder() {
   local why
   why=$(fcs_may_clear "$1") || fcs_refuse "will not clear its work folder: $why"
-  rm -rf -- "$(realpath -m -- "$1")"
+  rm -rf -- "$(realpath -m -- "${1%/}")"
   mkdir -p -- "$1"
   echo "Made by $fcs_script_name of fcs, which clears this folder and makes it anew on each run." \
     >"$1/$fcs_folder_marker"
@@ -101,4 +119,13 @@ fcs_own_folder() {
   mkdir -p -- "$1"
   [ -f "$1/$fcs_folder_marker" ] ||
     echo "Made by $fcs_script_name of fcs, which writes its builds and counts here." >"$1/$fcs_folder_marker"
+}
+
+# fcs_build_folder FOLDER: stops the script unless FOLDER is a build tree of these sources, or
+# a folder it may clear, where CMake may configure one.
+fcs_build_folder() {
+  local why folder
+  folder=$(realpath -m -- "${1%/}")
+  fcs_is_build_tree "$folder" && return
+  why=$(fcs_may_clear "$1") || fcs_refuse "will not build in '$1': it is no build tree of these sources, and $why"
 }
