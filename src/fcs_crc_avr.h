@@ -38,7 +38,7 @@ static inline uint32_t fcs_crc_avr_shift_right_4(uint32_t value) {
  *   share one 256-byte page: ZH is the table's page for the whole loop, and an index is
  *   4i ORed into the table's low byte, four instructions and the ori. In SRAM the table takes
  *   no padding, and ZL:ZH are table + 4i, added in 16 bits. lpm reaches the low 64 KiB of
- *   flash, as avr-libc's pgm_read_dword does, where the linker puts .progmem.
+ *   flash, as avr-libc's pgm_read_dword does, where fcs_crc_config.h's section keeps the table.
  * - The first index is v0's low nibble, the second v0's high nibble xor e0's low one (e's
  *   bits 0-3 are e0's): swap brings v0's high nibble down.
  * - f's bytes are loaded straight into v's registers, since v >> 8 moves byte k+1 to byte k:
@@ -46,10 +46,11 @@ static inline uint32_t fcs_crc_avr_shift_right_4(uint32_t value) {
  *   is f3 alone. Each v_k+1 is read before its register is overwritten.
  * - e >> 4 is added byte by byte: its byte k is e_k's high nibble low and e_k+1's low nibble
  *   high. With a multiplier, e_k * 16 leaves e_k >> 4 in r1, for byte k, and e_k << 4 in r0,
- *   for byte k-1 (e0's drops out below bit 0): four mul, seven eor. Without one, swap and
- *   masks shift e in place, byte by byte from e0: e_k's swapped nibbles xored into e_k-1 put
- *   e_k's low nibble in e_k-1's high half, and the andi and eor that follow take e_k's high
- *   nibble back out of e_k-1 and leave it alone in e_k; then four eor add e into v.
+ *   for byte k-1 (e0's drops out below bit 0): four mul, seven eor. Without one, swap and a
+ *   mask shift e in place, byte by byte from e0: e_k's swapped nibbles xored into e_k-1 put
+ *   e_k's low nibble in e_k-1's high half, and the and with 0x0F and the eor that follow
+ *   take e_k's high nibble back out of e_k-1 and leave it alone in e_k; then four eor add e
+ *   into v.
  * - The count runs down to 0 with sbiw: the caller gives at least one byte.
  * mul writes r1, the compiler's zero register: it is cleared once, after the loop. */
 /* Z at the entry of the index whose nibble is in r30's low half. */
@@ -71,35 +72,35 @@ static inline uint32_t fcs_crc_avr_shift_right_4(uint32_t value) {
 #define FCS_CRC_AVR_READ "ld "
 #endif
 #if FCS_CRC_AVR_BYTE_LOOP == FCS_CRC_AVR_LOOP_SHIFT_BY_MUL
-#define FCS_CRC_AVR_SET_SIXTEEN "ldi %[sixteen], 16\n"
+#define FCS_CRC_AVR_SET_CONSTANT "ldi %[constant], 16\n"
 #define FCS_CRC_AVR_ADD_E_SHIFTED \
-    "mul %[e0], %[sixteen]\n\t"   \
+    "mul %[e0], %[constant]\n\t"  \
     "eor %A[value], r1\n\t"       \
-    "mul %[e1], %[sixteen]\n\t"   \
+    "mul %[e1], %[constant]\n\t"  \
     "eor %A[value], r0\n\t"       \
     "eor %B[value], r1\n\t"       \
-    "mul %[e2], %[sixteen]\n\t"   \
+    "mul %[e2], %[constant]\n\t"  \
     "eor %B[value], r0\n\t"       \
     "eor %C[value], r1\n\t"       \
-    "mul %[e3], %[sixteen]\n\t"   \
+    "mul %[e3], %[constant]\n\t"  \
     "eor %C[value], r0\n\t"       \
     "eor %D[value], r1\n\t"
 #else
-#define FCS_CRC_AVR_SET_SIXTEEN
+#define FCS_CRC_AVR_SET_CONSTANT "ldi %[constant], 0x0F\n"
 #define FCS_CRC_AVR_ADD_E_SHIFTED \
     "swap %[e0]\n\t"              \
-    "andi %[e0], 0x0F\n\t"        \
+    "and %[e0], %[constant]\n\t"  \
     "swap %[e1]\n\t"              \
     "eor %[e0], %[e1]\n\t"        \
-    "andi %[e1], 0x0F\n\t"        \
+    "and %[e1], %[constant]\n\t"  \
     "eor %[e0], %[e1]\n\t"        \
     "swap %[e2]\n\t"              \
     "eor %[e1], %[e2]\n\t"        \
-    "andi %[e2], 0x0F\n\t"        \
+    "and %[e2], %[constant]\n\t"  \
     "eor %[e1], %[e2]\n\t"        \
     "swap %[e3]\n\t"              \
     "eor %[e2], %[e3]\n\t"        \
-    "andi %[e3], 0x0F\n\t"        \
+    "and %[e3], %[constant]\n\t"  \
     "eor %[e2], %[e3]\n\t"        \
     "eor %A[value], %[e0]\n\t"    \
     "eor %B[value], %[e1]\n\t"    \
@@ -109,14 +110,17 @@ static inline uint32_t fcs_crc_avr_shift_right_4(uint32_t value) {
 
 /* value: v0-v3 in %A-%D. bytes: X, walked up. count: a pair sbiw counts down. entry: Z, whose
  * high byte holds the table's page in flash. byte: the byte read, then free. e0-e3: the first
- * entry, upper registers for andi. sixteen: the multiplier that splits e's bytes. */
+ * entry, in any registers. constant: the one upper register the loop needs, for ldi: the
+ * multiplier 16 that splits e's bytes, or without mul the mask 0x0F that and takes in place of
+ * andi, at the same cycle. Asking no more of r16-r31, which an unoptimised build's frame
+ * pointer, X, Z and the count pair leave few of, the loop compiles at every level. */
 static inline uint32_t fcs_crc_avr_update_bytes(uint32_t value, const uint8_t *bytes,
                                                 size_t count) {
-    uint8_t byte, e0, e1, e2, e3, sixteen;
+    uint8_t byte, e0, e1, e2, e3, constant;
     const void *entry = fcs_nibble_table;
     /* clang-format off */
     __asm__ volatile(
-        FCS_CRC_AVR_SET_SIXTEEN
+        FCS_CRC_AVR_SET_CONSTANT
         "1:\n\t"
         /* v ^= b, into v0 */
         "ld %[byte], X+\n\t"
@@ -147,8 +151,8 @@ static inline uint32_t fcs_crc_avr_update_bytes(uint32_t value, const uint8_t *b
         "brne 1b\n\t"
         "clr __zero_reg__"
         : [value] "+r"(value), [bytes] "+x"(bytes), [count] "+w"(count), [entry] "+z"(entry),
-          [byte] "=&r"(byte), [e0] "=&d"(e0), [e1] "=&d"(e1), [e2] "=&d"(e2), [e3] "=&d"(e3),
-          [sixteen] "=&d"(sixteen)
+          [byte] "=&r"(byte), [e0] "=&r"(e0), [e1] "=&r"(e1), [e2] "=&r"(e2), [e3] "=&r"(e3),
+          [constant] "=&d"(constant)
         : [table] "i"(fcs_nibble_table)
         : "r0", "memory");
     /* clang-format on */

@@ -147,13 +147,19 @@
 // where the startup code copies .data* to RAM.
 // The assembly loop keeps the high byte of the table's flash address for all 16 entries,
 // which holds where the table is aligned to 64 bytes: that costs up to 60 bytes of flash
-// before it, and none of SRAM.
+// before it, and none of SRAM. Both reads, lpm and pgm_read_dword, reach the low 64 KiB of
+// flash alone: the table goes to a .progmem.gcc* section, which avr-gcc's linker scripts place
+// right after the vectors "for data that needs to reside in the lower 64k", where PROGMEM's
+// .progmem.data follows in link order and, in a sketch with more than 64 KiB of it linked
+// before the module, would take the table past reach. The section replaces __progmem__,
+// which names .progmem.data and overrides a section given beside it.
 #if defined(__AVR__) && !(defined(FCS_CRC_AVR_TABLE_IN_SRAM) && FCS_CRC_AVR_TABLE_IN_SRAM == 1)
 #define FCS_CRC_TABLE_MEMORY FCS_CRC_TABLE_AVR_FLASH
 #if FCS_CRC_AVR_BYTE_LOOP != FCS_CRC_AVR_LOOP_NONE
-#define FCS_CRC_TABLE_PLACEMENT __attribute__((__progmem__, __aligned__(64)))
+#define FCS_CRC_TABLE_PLACEMENT \
+    __attribute__((__section__(".progmem.gcc_fcs_nibble_table"), __aligned__(64)))
 #else
-#define FCS_CRC_TABLE_PLACEMENT __attribute__((__progmem__))
+#define FCS_CRC_TABLE_PLACEMENT __attribute__((__section__(".progmem.gcc_fcs_nibble_table")))
 #endif
 #elif defined(FCS_NIBBLE_TABLE_ATTRIBUTES)
 #define FCS_CRC_TABLE_MEMORY FCS_CRC_TABLE_CONSTANT_DATA

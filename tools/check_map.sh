@@ -96,12 +96,19 @@ expand_braces() {  # expand_braces COMMAND
 # the table holds no quotes, variables or redirections.
 settings=(none -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO -DFCS_CRC_AVX2_FORM=1)
 row_label=() row_cells=() row_commands=() row_failures=() commands=() command_row=()
+# As the table stands, each command also compiles the module, so that a row's level is one
+# the source builds at, not only one its header reads at (C++11, which every row's compiler
+# takes and the source needs).
 preprocess() {  # preprocess INDEX SETTING WORD...: into $work/INDEX[SETTING].out, .err, .status
-  local files=$work/$1 given=() status=0
-  [ "$2" = none ] || { files+=$2; given=("$2"); }
+  local files=$work/$1 given=() status=0 setting=$2
+  [ "$setting" = none ] || { files+=$setting; given=("$setting"); }
   shift 2
   "$@" "${given[@]}" -dM -E -x c++ "$header" >"$files.out" 2>"$files.err" || status=$?
   echo "$status" >"$files.status"
+  [ "$setting" = none ] || return 0
+  status=0
+  "$@" -std=c++11 -c "$root/src/fcs_crc.cpp" -o /dev/null 2>"$files.compile.err" || status=$?
+  echo "$status" >"$files.compile.status"
 }
 for ((row = 2; row < ${#rows[@]}; row++)); do
   split_row "${rows[row]}"
@@ -289,6 +296,10 @@ for ((index = 0; index < ${#commands[@]}; index++)); do
     value_of FCS_CRC_AVX2
     avx2_with+=("${value:-(undefined)}")
   done
+  if [ "$broken" = no ] && [ "$(<"$work/$index.compile.status")" != 0 ]; then
+    fail "row \"$label\": $command -std=c++11 does not compile src/fcs_crc.cpp:"
+    sed 's/^/  /' "$work/$index.compile.err"
+  fi
   [ "$broken" = yes ] || load_results "$work/$index.out"
   for ((column = 0; column < ${#columns[@]}; column++)); do
     [ "$broken" = no ] || break

@@ -7,6 +7,7 @@
 
 #if defined(__AVR__)
 #include <avr/io.h>
+#include <avr/pgmspace.h>
 #endif
 
 #include "bare_metal.h"
@@ -104,6 +105,11 @@ static void check_known_values(void) {
     check(TEXT("fcs_nibble_table with the data copied to RAM"), table_is_in_ram(), 1);
 #elif FCS_TEST_TABLE_IN_FLASH
     check(TEXT("fcs_nibble_table left in flash"), table_is_in_ram(), 0);
+#endif
+#if FCS_TEST_TABLE_IN_FLASH && defined(__AVR__)
+    /* lpm reads the low 64 KiB alone: above, every entry would be read from 64 KiB below. */
+    check(TEXT("fcs_nibble_table within lpm's reach"),
+          pgm_get_far_address(fcs_nibble_table) < 0x10000u ? 1u : 0u, 1);
 #endif
     check(TEXT("empty input"), fcs_compute(NULL, 0), 0);
     check(TEXT("123456789"), fcs_compute("123456789", 9), 0xCBF43926u);

@@ -27,6 +27,7 @@ static const struct mcu {
 } mcus[] = {
     {"atmega328p", 0x3E, 0x4A, 0x4B},
     {"atmega1284p", 0x3E, 0x4A, 0x4B},
+    {"atmega2560", 0x3E, 0x4A, 0x4B},
     {"attiny85", 0x31, 0x32, 0x33},
 };
 /* About a minute of the simulator's time: a test that has not ended by then hangs. */
