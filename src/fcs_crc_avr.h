@@ -113,13 +113,17 @@ static inline uint32_t fcs_crc_avr_shift_right_4(uint32_t value) {
  * entry, in any registers. constant: the one upper register the loop needs, for ldi: the
  * multiplier 16 that splits e's bytes, or without mul the mask 0x0F that and takes in place of
  * andi, at the same cycle. Asking no more of r16-r31, which an unoptimised build's frame
- * pointer, X, Z and the count pair leave few of, the loop compiles at every level. */
+ * pointer, X, Z and the count pair leave few of, the loop compiles at every level. The asm is
+ * not volatile: its result is all it gives, and the "memory" clobber alone says that it reads
+ * the bytes (and the table in SRAM), so that a caller's stores before it stay, inlined or not;
+ * avr-gcc 5.4 takes a volatile asm to read memory whatever it declares, which would hide a
+ * clobber left out from the test that checks it. */
 static inline uint32_t fcs_crc_avr_update_bytes(uint32_t value, const uint8_t *bytes,
                                                 size_t count) {
     uint8_t byte, e0, e1, e2, e3, constant;
     const void *entry = fcs_nibble_table;
     /* clang-format off */
-    __asm__ volatile(
+    __asm__(
         FCS_CRC_AVR_SET_CONSTANT
         "1:\n\t"
         /* v ^= b, into v0 */

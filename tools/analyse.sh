@@ -66,6 +66,7 @@ avr        tests/bare_metal/console.c            c99     -Itests/bare_metal
 avr        tests/bare_metal/board_avr.c          c99     -Itests/bare_metal
 avr        tests/bare_metal/counter_avr.c        c99     -Itests/bare_metal
 avr        tests/bare_metal/flash_filler.c       c99
+avr        tests/bare_metal/inlined_loop_image.cpp gnu++11 -Itests/bare_metal -fno-exceptions -fno-rtti
 avr        bench/peer_crcs.c                     c99     -Ibench
 cortex-m3  src/fcs_crc.cpp                       c++17   -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO -DFCS_NIBBLE_TABLE_ATTRIBUTES=__attribute__((section(".data.fcs_nibble_table"))) -fno-exceptions -fno-rtti
 cortex-m3  tests/bare_metal/fcs_crc_image.c      c99     -Itests/bare_metal -DFCS_TEST_TABLE_IN_RAM=1
