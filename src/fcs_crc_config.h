@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 //
 // Internal to the module. A build may give the settings of section 1 on its command line
-// (CMake passes its options of the same names); section 2 works out, from them and from what
+// (CMake passes its options of the same names), or, where it takes no flags (the Arduino IDE),
+// in a header of the user's own named fcs_crc_settings.h, which is included where the build
+// finds it (in the Arduino IDE: in a library of the user's own that the sketch includes);
+// section 2 works out, from them and from what
 // the compiler says of the target, the results that the sources read, and nothing else
 // there asks what the target is; section 3 refuses settings that contradict each other or
 // the target. To see what one build compiles, follow its target down section 2.
@@ -56,6 +59,14 @@
 #define FCS_CRC_AVR_LOOP_SHIFT_BY_MUL 1
 #define FCS_CRC_AVR_LOOP_SHIFT_BY_SWAP 2
 #define FCS_CRC_AUTO 2
+
+// The settings a build without flags gives, as lwIP's lwipopts.h gives its own. A setting on
+// the command line as well is redefined by the header, which the compiler warns of.
+#if defined(__has_include)
+#if __has_include("fcs_crc_settings.h")
+#include "fcs_crc_settings.h"
+#endif
+#endif
 
 #if defined(FCS_CRC_LANES) && !defined(FCS_CRC_STREAMS)
 #define FCS_CRC_STREAMS FCS_CRC_LANES

@@ -9,13 +9,22 @@
 # Arduino.h first and a prototype for each function it defines. The core is Debian's
 # arduino-core-avr, every source of it that Debian's avr-gcc 5.4 compiles: all but WString.cpp,
 # which neither sketch needs.
-# Usage: arduino_sketch_test.sh --work=DIR --source-dir=DIR [--core=DIR] [--board=BOARD], BOARD
-#        uno (the default) or gemma
+# With --settings=sram, on the Uno, the module's settings come from a library of the user's own,
+# fcs_crc_settings, which the sketch includes and whose header chooses the table in SRAM, with
+# no flag: the IDE compiles every library with the include folders of all the sketch takes.
+# A sketch of the test's own checks, through GPIOR1, that the table is in SRAM and the value.
+# Usage: arduino_sketch_test.sh --work=DIR --source-dir=DIR [--core=DIR] [--board=BOARD]
+#          [--settings=sram], BOARD uno (the default) or gemma
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
-core=/usr/share/arduino/hardware/arduino/avr board=uno
-fcs_take_options "work source_dir core? board?" "$@"
+core=/usr/share/arduino/hardware/arduino/avr board=uno settings=
+fcs_take_options "work source_dir core? board? settings?" "$@"
+case $settings in
+  '') ;;
+  sram) [ "$board" = uno ] || fcs_refuse "takes --settings=sram for the Uno alone" ;;
+  *) fcs_refuse "knows --settings=sram alone, not '$settings'" ;;
+esac
 board_name=$board
 fcs_fresh_folder "$work"
 mkdir -p "$work/objects"
@@ -31,12 +40,39 @@ mcu=$(setting mcu)
 [ -n "$mcu" ] || { echo "arduino_sketch_test.sh: no board $board_name in $core/boards.txt" >&2; exit 1; }
 board=(-mmcu="$mcu" -DF_CPU="$(setting f_cpu)" -DARDUINO=10807 -DARDUINO_"$(setting board)" -DARDUINO_ARCH_AVR)
 includes=(-I"$core/cores/arduino" -I"$core/variants/$(setting variant)" -I"$library/src")
+if [ -n "$settings" ]; then
+  mkdir -p "$work/libraries/fcs_crc_settings/src"
+  printf '%s\n' '// The fcs_crc module'"'"'s settings for this sketch: the table in SRAM.' \
+    '#define FCS_CRC_AVR_TABLE_IN_SRAM 1' >"$work/libraries/fcs_crc_settings/src/fcs_crc_settings.h"
+  includes+=(-I"$work/libraries/fcs_crc_settings/src")
+fi
 cxx_flags=(-c -Os -std=gnu++11 -fpermissive -fno-exceptions -ffunction-sections -fdata-sections
            -fno-threadsafe-statics -Wno-error=narrowing -flto)
 c_flags=(-c -Os -std=gnu11 -ffunction-sections -fdata-sections -flto -fno-fat-lto-objects)
 
-case $board_name in
+case $board_name$settings in
   uno) sketch=$library/examples/CheckValue/CheckValue.ino ;;
+  unosram)
+    sketch=$work/CheckSettings/CheckSettings.ino
+    mkdir -p "${sketch%/*}"
+    cat >"$sketch" <<'SKETCH'
+// CheckSettings: the table where fcs_crc_settings.h puts it, in SRAM, between the data's bounds,
+// and the FCS of "123456789", told to simavr_run as the status it ends with: 0 where both hold.
+#include <fcs_crc_settings.h>
+#include <fcs_crc.h>
+
+extern const char __data_start[], __data_end[];
+
+void setup() {
+    static const char digits[] = "123456789";
+    const uintptr_t table = (uintptr_t)fcs_nibble_table;
+    const bool in_sram = table >= (uintptr_t)__data_start && table < (uintptr_t)__data_end;
+    GPIOR1 = in_sram && fcs_compute(digits, sizeof digits - 1) == 0xCBF43926u ? 0 : 1;
+}
+
+void loop() {}
+SKETCH
+    ;;
   *)
     sketch=$work/CheckStatus/CheckStatus.ino
     mkdir -p "${sketch%/*}"
@@ -81,7 +117,7 @@ avr-gcc -Os -flto -fuse-linker-plugin -Wl,--gc-sections -mmcu="$mcu" "$work"/obj
 avr-size "$work/$sketch_name.elf"
 
 bash "$source_dir/tests/bare_metal/build_simavr_run.sh" --output="$work/simavr_run"
-case $board_name in
+case $board_name$settings in
   uno)
     # A quarter of a second of the Uno's time: the line takes about 11 ms at 9600 baud.
     output=$("$work/simavr_run" "$mcu" "$work/$sketch_name.elf" 4000000)
