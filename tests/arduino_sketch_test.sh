@@ -1,58 +1,47 @@
 #!/usr/bin/env bash
-# Builds a sketch over the Arduino library as the Arduino IDE builds it for a board, with the
-# board's settings and the Arduino AVR core's own flags, and runs it in simavr. On an Uno
-# (uno) it is the library's example, which must print CBF43926 on the serial port. A Gemma
-# (gemma), Debian's board with an ATtiny85, has no serial port, and the core no Serial for it:
-# there a sketch of the test's own checks the same value and tells simavr_run through GPIOR1,
-# whose status it ends with.
-# The library comes from arduino/assemble.sh; the sketch becomes C++ as the IDE makes it, with
-# Arduino.h first and a prototype for each function it defines. The core is Debian's
-# arduino-core-avr, every source of it that Debian's avr-gcc 5.4 compiles: all but WString.cpp,
-# which neither sketch needs.
-# With --settings=sram, on the Uno, the module's settings come from a library of the user's own,
-# fcs_crc_settings, which the sketch includes and whose header chooses the table in SRAM, with
-# no flag: the IDE compiles every library with the include folders of all the sketch takes.
-# A sketch of the test's own checks, through GPIOR1, that the table is in SRAM and the value.
-# Usage: arduino_sketch_test.sh --work=DIR --source-dir=DIR [--core=DIR] [--board=BOARD]
-#          [--settings=sram], BOARD uno (the default) or gemma
+# Builds a sketch over the Arduino library with the Arduino build tool Debian ships,
+# arduino-builder, for a board of Debian's arduino-core-avr, offline, and runs it in simavr.
+# - uno, mega (the Mega 2560): the library's example CheckValue, which must print CBF43926 on
+#   the serial port.
+# - gemma (an ATtiny85): the library's example CheckStatus, since the core has no Serial
+#   there: it tells simavr_run through GPIOR1, whose status the run ends with.
+# - uno with --settings=sram: the module's settings from a library of the user's own,
+#   fcs_crc_settings, which the sketch includes and whose header chooses the table in SRAM,
+#   with no flag; a sketch of the test's own checks, through GPIOR1, that the table lies in
+#   SRAM and the value is right.
+# The library comes from arduino/assemble.sh. Debian's avr-gcc 5.4 compiles the core's
+# WString.cpp only with DECIMAL_DIG defined, which compiler.cpp.extra_flags gives it: the one
+# flag, and none carries a setting of the module.
+# Usage: arduino_sketch_test.sh --work=DIR --source-dir=DIR [--board=uno|mega|gemma]
+#          [--settings=sram]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
-core=/usr/share/arduino/hardware/arduino/avr board=uno settings=
-fcs_take_options "work source_dir core? board? settings?" "$@"
+board=uno settings=
+fcs_take_options "work source_dir board? settings?" "$@"
+case $board in
+  uno) fqbn=arduino:avr:uno mcu=atmega328p ;;
+  mega) fqbn=arduino:avr:mega:cpu=atmega2560 mcu=atmega2560 ;;
+  gemma) fqbn=arduino:avr:gemma mcu=attiny85 ;;
+  *) fcs_refuse "knows the boards uno, mega and gemma, not '$board'" ;;
+esac
 case $settings in
   '') ;;
   sram) [ "$board" = uno ] || fcs_refuse "takes --settings=sram for the Uno alone" ;;
   *) fcs_refuse "knows --settings=sram alone, not '$settings'" ;;
 esac
-board_name=$board
 fcs_fresh_folder "$work"
-mkdir -p "$work/objects"
-"$source_dir/arduino/assemble.sh" "$work/libraries"
+bash "$source_dir/arduino/assemble.sh" "$work/libraries"
 library=$work/libraries/fcs_crc
 
-# The board's settings, from the core's boards.txt, and the core's compile flags, from its
-# platform.txt; neither board has extra flags of its own.
-setting() {  # setting KEY: the board's build.KEY
-  sed -n "s/^$board_name\.build\.$1=//p" "$core/boards.txt" | tr -d '\r'
-}
-mcu=$(setting mcu)
-[ -n "$mcu" ] || { echo "arduino_sketch_test.sh: no board $board_name in $core/boards.txt" >&2; exit 1; }
-board=(-mmcu="$mcu" -DF_CPU="$(setting f_cpu)" -DARDUINO=10807 -DARDUINO_"$(setting board)" -DARDUINO_ARCH_AVR)
-includes=(-I"$core/cores/arduino" -I"$core/variants/$(setting variant)" -I"$library/src")
-if [ -n "$settings" ]; then
-  mkdir -p "$work/libraries/fcs_crc_settings/src"
-  printf '%s\n' '// The fcs_crc module'"'"'s settings for this sketch: the table in SRAM.' \
-    '#define FCS_CRC_AVR_TABLE_IN_SRAM 1' >"$work/libraries/fcs_crc_settings/src/fcs_crc_settings.h"
-  includes+=(-I"$work/libraries/fcs_crc_settings/src")
-fi
-cxx_flags=(-c -Os -std=gnu++11 -fpermissive -fno-exceptions -ffunction-sections -fdata-sections
-           -fno-threadsafe-statics -Wno-error=narrowing -flto)
-c_flags=(-c -Os -std=gnu11 -ffunction-sections -fdata-sections -flto -fno-fat-lto-objects)
-
-case $board_name$settings in
-  uno) sketch=$library/examples/CheckValue/CheckValue.ino ;;
+case $board$settings in
+  uno | mega) sketch=$library/examples/CheckValue/CheckValue.ino ;;
+  gemma) sketch=$library/examples/CheckStatus/CheckStatus.ino ;;
   unosram)
+    # A library in the format that needs no library.properties: its header at its root.
+    mkdir -p "$work/libraries/fcs_crc_settings"
+    printf '%s\n' '// The fcs_crc module'"'"'s settings for this sketch: the table in SRAM.' \
+      '#define FCS_CRC_AVR_TABLE_IN_SRAM 1' >"$work/libraries/fcs_crc_settings/fcs_crc_settings.h"
     sketch=$work/CheckSettings/CheckSettings.ino
     mkdir -p "${sketch%/*}"
     cat >"$sketch" <<'SKETCH'
@@ -73,59 +62,27 @@ void setup() {
 void loop() {}
 SKETCH
     ;;
-  *)
-    sketch=$work/CheckStatus/CheckStatus.ino
-    mkdir -p "${sketch%/*}"
-    cat >"$sketch" <<'SKETCH'
-// CheckStatus: the FCS of "123456789" against the check value CBF43926, told to simavr_run as
-// the status it ends with: 0 where they agree.
-#include <fcs_crc.h>
-
-void setup() {
-    static const char digits[] = "123456789";
-    GPIOR1 = fcs_compute(digits, sizeof digits - 1) == 0xCBF43926u ? 0 : 1;
-}
-
-void loop() {}
-SKETCH
-    ;;
 esac
 
-# The sketch as the IDE hands it to the compiler.
-sketch_name=$(basename "$sketch" .ino)
-{
-  echo '#include <Arduino.h>'
-  # A prototype for every function defined at the start of a line, as the IDE adds them.
-  sed -nE 's/^([A-Za-z_][A-Za-z0-9_ *&:<>]*[ *&])([A-Za-z_][A-Za-z0-9_]*)\(([^)]*)\) *\{.*$/\1\2(\3);/p' "$sketch"
-  echo "#line 1 \"$sketch\""
-  cat "$sketch"
-} >"$work/$sketch_name.ino.cpp"
-
-avr-g++ "${cxx_flags[@]}" "${board[@]}" "${includes[@]}" "$work/$sketch_name.ino.cpp" -o "$work/objects/sketch.o"
-avr-g++ "${cxx_flags[@]}" "${board[@]}" "${includes[@]}" "$library/src/fcs_crc.cpp" -o "$work/objects/fcs_crc.o"
-for source in "$core"/cores/arduino/*.cpp "$core"/cores/arduino/*.c "$core"/cores/arduino/*.S; do
-  name=$(basename "$source")
-  [ "$name" != WString.cpp ] || continue
-  case $name in
-    *.cpp) avr-g++ "${cxx_flags[@]}" "${board[@]}" "${includes[@]}" "$source" -o "$work/objects/$name.o" ;;
-    *.c) avr-gcc "${c_flags[@]}" "${board[@]}" "${includes[@]}" "$source" -o "$work/objects/$name.o" ;;
-    *.S) avr-gcc -c -x assembler-with-cpp -flto "${board[@]}" "${includes[@]}" "$source" -o "$work/objects/$name.o" ;;
-  esac
-done
-avr-gcc -Os -flto -fuse-linker-plugin -Wl,--gc-sections -mmcu="$mcu" "$work"/objects/*.o -lm \
-  -o "$work/$sketch_name.elf"
-avr-size "$work/$sketch_name.elf"
+mkdir -p "$work/build"
+arduino-builder -compile -hardware /usr/share/arduino-builder -hardware /usr/share/arduino/hardware \
+  -tools /usr/share/arduino-builder -fqbn "$fqbn" -libraries "$work/libraries" \
+  -build-path "$work/build" -prefs=compiler.cpp.extra_flags=-DDECIMAL_DIG=9 "$sketch" \
+  >"$work/builder.log" 2>&1 || { cat "$work/builder.log"; echo "arduino-builder failed for $fqbn"; exit 1; }
+tail -n 2 "$work/builder.log"
+elf=$work/build/$(basename "$sketch").elf
+[ -f "$elf" ] || { echo "arduino-builder made no $elf"; exit 1; }
 
 bash "$source_dir/tests/bare_metal/build_simavr_run.sh" --output="$work/simavr_run"
-case $board_name$settings in
-  uno)
-    # A quarter of a second of the Uno's time: the line takes about 11 ms at 9600 baud.
-    output=$("$work/simavr_run" "$mcu" "$work/$sketch_name.elf" 4000000)
+case $board$settings in
+  uno | mega)
+    # A quarter of a second of the board's time: the line takes about 11 ms at 9600 baud.
+    output=$("$work/simavr_run" "$mcu" "$elf" 4000000)
     echo "the sketch printed: $output"
     [ "$output" = $'CBF43926\r' ] ;;
   *)
     # As a test image runs, with no cycle limit of a sketch's: the run fails unless the sketch
     # sets its status, and that status is 0.
-    "$work/simavr_run" "$mcu" "$work/$sketch_name.elf"
-    echo "the sketch found the check value" ;;
+    "$work/simavr_run" "$mcu" "$elf"
+    echo "the sketch's checks passed" ;;
 esac
