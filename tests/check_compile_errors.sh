@@ -9,15 +9,14 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
 fcs_take_options "work include source cxx" "$@"
-compiler=$cxx
 flags=("${fcs_rest[@]}")
-version=$("$compiler" --version)
+version=$("$cxx" --version)
 if [[ $version == *clang* ]]; then
   flags+=(-fno-caret-diagnostics)
 else
   flags+=(-fno-diagnostics-show-caret)
 fi
-compile() { "$compiler" "${flags[@]}" -fsyntax-only -I"$include" "$@" 2>&1; }
+compile() { "$cxx" "${flags[@]}" -fsyntax-only -I"$include" "$@" 2>&1; }
 fcs_fresh_folder "$work"
 
 failures=0
@@ -25,7 +24,7 @@ failures=0
 source "$(dirname "${BASH_SOURCE[0]}")/expect_refused.sh"
 
 compile -std=c++20 -DCASE=0 "$source" || { echo "the control case does not compile"; exit 1; }
-echo "the control case compiles: $compiler ${flags[*]}"
+echo "the control case compiles: $cxx ${flags[*]}"
 # Each case is a line '#elif CASE == N  // expect: WORDS', followed by its call; they are
 # compiled side by side, each reporting into a file of its own.
 cases=$(sed -nE 's|^#elif CASE == ([0-9]+) +// expect: (.*)$|\1\t\2|p' "$source")

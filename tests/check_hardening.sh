@@ -5,7 +5,6 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
 fcs_take_options "binary compile_commands" "$@"
-database=$compile_commands
 set -- "${fcs_rest[@]}"
 failures=0
 check() {  # check DESCRIPTION COMMAND...
@@ -46,8 +45,8 @@ last_flag() {  # last_flag REGEX COMMAND_LINE
   tr ' ' '\n' <<<"$2" | grep -E "$1" | tail -n 1 || true
 }
 for source in "$@"; do
-  command=$(jq -r --arg file "$source" '.[] | select(.file == $file) | .command' "$database") ||
-    { echo "check_hardening.sh: 'jq' failed on $database" >&2; exit 1; }
+  command=$(jq -r --arg file "$source" '.[] | select(.file == $file) | .command' "$compile_commands") ||
+    { echo "check_hardening.sh: 'jq' failed on $compile_commands" >&2; exit 1; }
   check "$source is compiled" test -n "$command"
   check "stack protector strong or all for $source" \
     grep -qxE -- '-fstack-protector-(strong|all)' <<<"$(last_flag '^-f(no-)?stack-protector' "$command")"

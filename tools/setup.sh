@@ -2,12 +2,13 @@
 # Installs what the README's test command needs, through apt, on Debian 12 (or a Debian-based
 # system with the same packages): CMake, the C and C++ compilers, GoogleTest, zlib (the
 # oracle), and the tools the process and packaging tests run. Runs apt as root, or through
-# sudo; installs nothing that is there already, and asks for nothing when all of it is.
-# Usage: bash tools/setup.sh
+# sudo; installs nothing that is there already, and asks for nothing when all of it is. CI
+# names the further packages its other builds need, installed the same way.
+# Usage: bash tools/setup.sh [PACKAGE...]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 
-packages=(cmake g++ gcc libgtest-dev zlib1g-dev jq binutils groff-base pkgconf)
+packages=(cmake g++ gcc libgtest-dev zlib1g-dev jq binutils groff-base pkgconf "$@")
 # Whether dpkg has PACKAGE installed. dpkg-query fails with 1 only for a package it has never
 # heard of, one to install; any other failure, dpkg-query missing among them, stops the
 # script, which would otherwise take every package for missing.
@@ -25,7 +26,7 @@ for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
 done
 if [ "${#missing[@]}" -eq 0 ]; then
-  echo "setup.sh: the test suite's packages are installed"
+  echo "setup.sh: every package asked for is installed"
   exit 0
 fi
 if [ "$(id -u)" = 0 ]; then
