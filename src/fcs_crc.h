@@ -83,6 +83,22 @@ FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_compute(const void *bytes,
 FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_update(uint32_t value, const void *bytes,
                                                   size_t count) FCS_CRC_NOEXCEPT;
 
+#if defined(__AVR__)
+/* On AVR, the same over bytes in program memory, as a bootloader checks an application image or
+ * firmware a table or frame kept in flash: each gives what fcs_compute and fcs_update give over
+ * the same bytes in SRAM. `bytes` is a PROGMEM address, which, as for pgm_read_byte, lies in
+ * the low 64 KiB of flash; `address` is anywhere in flash, as pgm_get_far_address gives it,
+ * and `count` is 32 bits, which covers the 256 KiB of an ATmega2560. RAMPZ is left as it was. */
+FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_compute_flash(const void *bytes,
+                                                         size_t count) FCS_CRC_NOEXCEPT;
+FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_update_flash(uint32_t value, const void *bytes,
+                                                        size_t count) FCS_CRC_NOEXCEPT;
+FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_compute_flash_far(uint32_t address,
+                                                             uint32_t count) FCS_CRC_NOEXCEPT;
+FCS_CRC_NODISCARD FCS_CRC_API uint32_t fcs_update_flash_far(uint32_t value, uint32_t address,
+                                                            uint32_t count) FCS_CRC_NOEXCEPT;
+#endif
+
 /* The 16 look-up entries, one per nibble value, with the CRC's preset and final complement
  * folded in, so that the running value needs neither. On AVR they stay in flash unless the
  * module is compiled with FCS_CRC_AVR_TABLE_IN_SRAM=1: read them there with pgm_read_dword. */

@@ -53,24 +53,27 @@ static inline uint32_t fcs_crc_avr_shift_right_4(uint32_t value) {
  *   into v.
  * - The count runs down to 0 with sbiw: the caller gives at least one byte.
  * mul writes r1, the compiler's zero register: it is cleared once, after the loop. */
-/* Z at the entry of the index whose nibble is in r30's low half. */
+/* The pointer pair at the entry of the index whose nibble is in its low register's low half:
+ * Z in the loops below, but for bytes in flash with the table in SRAM, X. */
+/* clang-format off */
 #if FCS_CRC_TABLE_MEMORY == FCS_CRC_TABLE_AVR_FLASH
-#define FCS_CRC_AVR_Z_AT_ENTRY \
-    "andi r30, 0x0F\n\t"       \
-    "lsl r30\n\t"              \
-    "lsl r30\n\t"              \
-    "ori r30, lo8(%[table])\n\t"
+#define FCS_CRC_AVR_AT_ENTRY(low, high) \
+    "andi " low ", 0x0F\n\t"            \
+    "lsl " low "\n\t"                   \
+    "lsl " low "\n\t"                   \
+    "ori " low ", lo8(%[table])\n\t"
 #define FCS_CRC_AVR_READ "lpm "
 #else
-#define FCS_CRC_AVR_Z_AT_ENTRY       \
-    "andi r30, 0x0F\n\t"             \
-    "lsl r30\n\t"                    \
-    "lsl r30\n\t"                    \
-    "ldi r31, 0\n\t"                 \
-    "subi r30, lo8(-(%[table]))\n\t" \
-    "sbci r31, hi8(-(%[table]))\n\t"
+#define FCS_CRC_AVR_AT_ENTRY(low, high)   \
+    "andi " low ", 0x0F\n\t"              \
+    "lsl " low "\n\t"                     \
+    "lsl " low "\n\t"                     \
+    "ldi " high ", 0\n\t"                 \
+    "subi " low ", lo8(-(%[table]))\n\t"  \
+    "sbci " high ", hi8(-(%[table]))\n\t"
 #define FCS_CRC_AVR_READ "ld "
 #endif
+/* clang-format on */
 #if FCS_CRC_AVR_BYTE_LOOP == FCS_CRC_AVR_LOOP_SHIFT_BY_MUL
 #define FCS_CRC_AVR_SET_CONSTANT "ldi %[constant], 16\n"
 #define FCS_CRC_AVR_ADD_E_SHIFTED \
@@ -108,6 +111,36 @@ static inline uint32_t fcs_crc_avr_shift_right_4(uint32_t value) {
     "eor %D[value], %[e3]\n\t"
 #endif
 
+/* The steps over a byte, once it is in %[byte], with the table read through the pointer pair
+ * `pair` (its registers `low` and `high`). */
+/* clang-format off */
+#define FCS_CRC_AVR_BYTE_STEPS(pair, low, high)                                                 \
+    /* v ^= b, into v0 */                                                                       \
+    "eor %A[value], %[byte]\n\t"                                                                \
+    /* e = T[v0 & 0xF] */                                                                       \
+    "mov " low ", %A[value]\n\t"                                                                \
+    FCS_CRC_AVR_AT_ENTRY(low, high)                                                             \
+    FCS_CRC_AVR_READ "%[e0], " pair "+\n\t"                                                     \
+    FCS_CRC_AVR_READ "%[e1], " pair "+\n\t"                                                     \
+    FCS_CRC_AVR_READ "%[e2], " pair "+\n\t"                                                     \
+    FCS_CRC_AVR_READ "%[e3], " pair "\n\t"                                                      \
+    /* f = T[((v0 >> 4) ^ e0) & 0xF], each byte into v's register below its own, after the     \
+     * byte above is xored in: v = (v >> 8) ^ f */                                              \
+    "mov " low ", %A[value]\n\t"                                                                \
+    "swap " low "\n\t"                                                                          \
+    "eor " low ", %[e0]\n\t"                                                                    \
+    FCS_CRC_AVR_AT_ENTRY(low, high)                                                             \
+    FCS_CRC_AVR_READ "%A[value], " pair "+\n\t"                                                 \
+    "eor %A[value], %B[value]\n\t"                                                              \
+    FCS_CRC_AVR_READ "%B[value], " pair "+\n\t"                                                 \
+    "eor %B[value], %C[value]\n\t"                                                              \
+    FCS_CRC_AVR_READ "%C[value], " pair "+\n\t"                                                 \
+    "eor %C[value], %D[value]\n\t"                                                              \
+    FCS_CRC_AVR_READ "%D[value], " pair "\n\t"                                                  \
+    /* v ^= e >> 4 */                                                                           \
+    FCS_CRC_AVR_ADD_E_SHIFTED
+/* clang-format on */
+
 /* value: v0-v3 in %A-%D. bytes: X, walked up. count: a pair sbiw counts down. entry: Z, whose
  * high byte holds the table's page in flash. byte: the byte read, then free. e0-e3: the first
  * entry, in any registers. constant: the one upper register the loop needs, for ldi: the
@@ -126,35 +159,71 @@ static inline uint32_t fcs_crc_avr_update_bytes(uint32_t value, const uint8_t *b
     __asm__(
         FCS_CRC_AVR_SET_CONSTANT
         "1:\n\t"
-        /* v ^= b, into v0 */
         "ld %[byte], X+\n\t"
-        "eor %A[value], %[byte]\n\t"
-        /* e = T[v0 & 0xF] */
-        "mov r30, %A[value]\n\t"
-        FCS_CRC_AVR_Z_AT_ENTRY
-        FCS_CRC_AVR_READ "%[e0], Z+\n\t"
-        FCS_CRC_AVR_READ "%[e1], Z+\n\t"
-        FCS_CRC_AVR_READ "%[e2], Z+\n\t"
-        FCS_CRC_AVR_READ "%[e3], Z\n\t"
-        /* f = T[((v0 >> 4) ^ e0) & 0xF], each byte into v's register below its own, after the
-         * byte above is xored in: v = (v >> 8) ^ f */
-        "mov r30, %A[value]\n\t"
-        "swap r30\n\t"
-        "eor r30, %[e0]\n\t"
-        FCS_CRC_AVR_Z_AT_ENTRY
-        FCS_CRC_AVR_READ "%A[value], Z+\n\t"
-        "eor %A[value], %B[value]\n\t"
-        FCS_CRC_AVR_READ "%B[value], Z+\n\t"
-        "eor %B[value], %C[value]\n\t"
-        FCS_CRC_AVR_READ "%C[value], Z+\n\t"
-        "eor %C[value], %D[value]\n\t"
-        FCS_CRC_AVR_READ "%D[value], Z\n\t"
-        /* v ^= e >> 4 */
-        FCS_CRC_AVR_ADD_E_SHIFTED
+        FCS_CRC_AVR_BYTE_STEPS("Z", "r30", "r31")
         "sbiw %[count], 1\n\t"
         "brne 1b\n\t"
         "clr __zero_reg__"
         : [value] "+r"(value), [bytes] "+x"(bytes), [count] "+w"(count), [entry] "+z"(entry),
+          [byte] "=&r"(byte), [e0] "=&r"(e0), [e1] "=&r"(e1), [e2] "=&r"(e2), [e3] "=&r"(e3),
+          [constant] "=&d"(constant)
+        : [table] "i"(fcs_nibble_table)
+        : "r0", "memory");
+    /* clang-format on */
+    return value;
+}
+
+/* The same loop over bytes in flash, read as the table is, through Z, the one pair that lpm
+ * reads through. With the table in flash too, the bytes' address waits in X while Z reads
+ * the entries: per byte, two movw and ZH set back to the table's page, and lpm's third cycle,
+ * 4 cycles more than from SRAM. With the table in SRAM the address stays in Z and X reads the
+ * entries, one cycle more. On a part with more than 64 KiB of flash, elpm reads RAMPZ:Z and
+ * carries into RAMPZ, which the caller has set to the address's bits 16-23; the entries are
+ * read with lpm, which ignores it, or from SRAM through X, which it never extends. The
+ * "memory" clobber keeps the caller's writes to flash (with spm, through I/O registers the
+ * compiler sees as memory) before the reads. */
+#if defined(__AVR_HAVE_ELPMX__)
+#define FCS_CRC_AVR_FROM_FLASH_READ "elpm "
+#else
+#define FCS_CRC_AVR_FROM_FLASH_READ "lpm "
+#endif
+#if FCS_CRC_TABLE_MEMORY == FCS_CRC_TABLE_AVR_FLASH
+/* clang-format off */
+#define FCS_CRC_AVR_FROM_FLASH_BYTE               \
+    "movw r30, r26\n\t"                           \
+    FCS_CRC_AVR_FROM_FLASH_READ "%[byte], Z+\n\t" \
+    "movw r26, r30\n\t"                           \
+    "ldi r31, hi8(%[table])\n\t"
+/* clang-format on */
+#define FCS_CRC_AVR_FROM_FLASH_TABLE_PAIR "Z", "r30", "r31"
+#define FCS_CRC_AVR_FROM_FLASH_ADDRESS "+x"
+#define FCS_CRC_AVR_FROM_FLASH_ENTRY_POINTER "=&z"
+#else
+#define FCS_CRC_AVR_FROM_FLASH_BYTE FCS_CRC_AVR_FROM_FLASH_READ "%[byte], Z+\n\t"
+#define FCS_CRC_AVR_FROM_FLASH_TABLE_PAIR "X", "r26", "r27"
+#define FCS_CRC_AVR_FROM_FLASH_ADDRESS "+z"
+#define FCS_CRC_AVR_FROM_FLASH_ENTRY_POINTER "=&x"
+#endif
+/* The pair's three names are one argument until they are expanded. */
+#define FCS_CRC_AVR_BYTE_STEPS_THROUGH(pair_and_registers) \
+    FCS_CRC_AVR_BYTE_STEPS(pair_and_registers)
+
+/* address: the bytes' flash address (its low 16 bits; RAMPZ holds the rest). */
+static inline uint32_t fcs_crc_avr_update_flash_bytes(uint32_t value, uint16_t address,
+                                                      uint16_t count) {
+    uint8_t byte, e0, e1, e2, e3, constant;
+    uint16_t entry;
+    /* clang-format off */
+    __asm__(
+        FCS_CRC_AVR_SET_CONSTANT
+        "1:\n\t"
+        FCS_CRC_AVR_FROM_FLASH_BYTE
+        FCS_CRC_AVR_BYTE_STEPS_THROUGH(FCS_CRC_AVR_FROM_FLASH_TABLE_PAIR)
+        "sbiw %[count], 1\n\t"
+        "brne 1b\n\t"
+        "clr __zero_reg__"
+        : [value] "+r"(value), [address] FCS_CRC_AVR_FROM_FLASH_ADDRESS(address),
+          [count] "+w"(count), [entry] FCS_CRC_AVR_FROM_FLASH_ENTRY_POINTER(entry),
           [byte] "=&r"(byte), [e0] "=&r"(e0), [e1] "=&r"(e1), [e2] "=&r"(e2), [e3] "=&r"(e3),
           [constant] "=&d"(constant)
         : [table] "i"(fcs_nibble_table)

@@ -39,6 +39,59 @@ static FCS_CRC_CONSTEXPR uint32_t update_bytes(uint32_t value, const uint8_t* by
 #endif
 }
 
+#if FCS_CRC_AVR_PORT
+// The byte loop over at least one byte in AVR's flash, at a 32-bit address, which reaches all of
+// it: the same steps as update_bytes, each byte read with lpm, or with elpm from RAMPZ:Z where
+// the part has more than 64 KiB, carrying into RAMPZ across a 64 KiB boundary. RAMPZ is the
+// caller's again on return: avr-gcc assumes it is 0 on the parts whose RAMPZ also extends data
+// addresses (RAMPD), and interrupts save and restore it. Kept out of line, for the near and
+// the far entry both: inlined into the far entry's loop over pieces, whose address and count
+// stay live across it, the assembly loop finds too few registers (avr-gcc 5.4, -O2 and -O3).
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the order of fcs_update_flash_far's
+static FCS_CRC_NOINLINE uint32_t update_flash_bytes(uint32_t value, uint32_t address,
+                                                    uint16_t count) noexcept {
+#if defined(__AVR_HAVE_RAMPZ__)
+    const uint8_t caller_rampz = RAMPZ;
+#endif
+#if FCS_CRC_AVR_BYTE_LOOP != FCS_CRC_AVR_LOOP_NONE
+#if defined(__AVR_HAVE_ELPMX__)
+    RAMPZ = static_cast<uint8_t>(address >> 16);
+#endif
+    value = fcs_crc_avr_update_flash_bytes(value, static_cast<uint16_t>(address), count);
+#else
+    do {
+#if defined(__AVR_HAVE_ELPM__)
+        value ^= pgm_read_byte_far(address);
+        // Before the entries are read: on a part whose RAMPZ extends data addresses too, the
+        // compiler may read a table in SRAM through Z.
+        RAMPZ = caller_rampz;
+#else
+        value ^= pgm_read_byte(static_cast<uint16_t>(address));
+#endif
+        FCS_CRC_STEP_OVER_BYTE(value);
+        ++address;
+    } while (--count != 0);
+#endif
+#if defined(__AVR_HAVE_RAMPZ__)
+    RAMPZ = caller_rampz;
+#endif
+    return value;
+}
+
+// Any count, in pieces the loop's 16-bit count takes.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the order of fcs_update_flash_far's
+static inline uint32_t update_flash(uint32_t value, uint32_t address, uint32_t count) noexcept {
+    const uint16_t longest_piece = 0xFFFFu;
+    while (count != 0) {
+        const uint16_t piece = count < longest_piece ? static_cast<uint16_t>(count) : longest_piece;
+        value = update_flash_bytes(value, address, piece);
+        address += piece;
+        count -= piece;
+    }
+    return value;
+}
+#endif
+
 // Four bytes at once: xored in as one little-endian word, byte k rides in bits 8k to 8k+7
 // until the 2k look-ups before it have shifted it down to bits 0-7, where the byte loop would
 // have put it.

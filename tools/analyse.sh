@@ -24,6 +24,7 @@ case $mode in "" | --plant) ;; *) echo "usage: tools/analyse.sh [--plant]" >&2; 
 #   x86-64     the host: the streams, the AVX2 form and the proofs; the tests, benchmark and fuzzer
 #   avr        ATmega328P with avr-libc: the table in flash as fcs_crc_avr.h reads it, or in
 #              SRAM; the fused byte step and the byte loop; the board and its counter
+#   avr-far    ATmega2560, whose flash reaches past 64 KiB: the reads of bytes there (elpm)
 #   cortex-m3  bare-metal ARMv7-M with newlib and its C++ library: the word loop, the table
 #              placed by FCS_NIBBLE_TABLE_ATTRIBUTES, the MPS2 board and the firmware consumers
 #   rv32imc    bare-metal RISC-V with picolibc: the loops at C++11, where no proof runs
@@ -68,6 +69,8 @@ avr        tests/bare_metal/counter_avr.c        c99     -Itests/bare_metal
 avr        tests/bare_metal/flash_filler.c       c99
 avr        tests/bare_metal/inlined_loop_image.cpp gnu++11 -Itests/bare_metal -fno-exceptions -fno-rtti
 avr        bench/peer_crcs.c                     c99     -Ibench
+avr-far    src/fcs_crc.cpp                       gnu++11 -fno-exceptions -fno-rtti
+avr-far    tests/bare_metal/fcs_crc_image.c      c99     -Itests/bare_metal -DFCS_TEST_TABLE_IN_FLASH=1 -DFCS_TEST_FAR_FLASH=1
 cortex-m3  src/fcs_crc.cpp                       c++17   -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO -DFCS_NIBBLE_TABLE_ATTRIBUTES=__attribute__((section(".data.fcs_nibble_table"))) -fno-exceptions -fno-rtti
 cortex-m3  tests/bare_metal/fcs_crc_image.c      c99     -Itests/bare_metal -DFCS_TEST_TABLE_IN_RAM=1
 cortex-m3  tests/bare_metal/fcs_bench_image.c    c99     -Itests/bare_metal -Ibench
@@ -98,7 +101,7 @@ cppcheck_options=(--quiet --error-exitcode=1 "--enable=warning,style,performance
                   --inline-suppr --library=googletest --library=posix
                   --suppressions-list=.cppcheck-suppressions
                   "--template={file}:{line}:{column}: {severity}: {message} [{id}]")
-declare -A platform=([x86-64]=unix64 [avr]=avr8 [cortex-m3]=unix32 [rv32imc]=unix32 [s390x]=unix64)
+declare -A platform=([x86-64]=unix64 [avr]=avr8 [avr-far]=avr8 [cortex-m3]=unix32 [rv32imc]=unix32 [s390x]=unix64)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -154,6 +157,9 @@ target_flags() {  # target_flags CONFIGURATION LANGUAGE
     avr)
       printf '%s\n' --target=avr -mmcu=atmega328p -nostdlibinc -Wno-unknown-attributes
       library_headers "$2" avr-gcc -mmcu=atmega328p ;;
+    avr-far)
+      printf '%s\n' --target=avr -mmcu=atmega2560 -nostdlibinc -Wno-unknown-attributes
+      library_headers "$2" avr-gcc -mmcu=atmega2560 ;;
     cortex-m3)
       printf '%s\n' --target=thumbv7m-none-eabi -mcpu=cortex-m3 -mthumb -mfloat-abi=soft -nostdlibinc
       library_headers "$2" arm-none-eabi-gcc -mcpu=cortex-m3 -mthumb ;;

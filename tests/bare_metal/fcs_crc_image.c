@@ -155,10 +155,109 @@ static void check_every_start_and_length(void) {
     }
 }
 
+#if defined(__AVR__)
+/* Bytes in flash, as firmware keeps a frame template or constants there, and the image's own
+ * flash, its vectors and code, for every start and length: each checked against the definition
+ * over a copy that avr-libc's own reads make, and through the near and the far entry alike. */
+static const uint8_t digits_in_flash[9] PROGMEM = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+
+/* NOLINTNEXTLINE(bugprone-easily-swappable-parameters): where, then how many, as the module's */
+static void copy_from_flash(uint32_t address, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+#if defined(__AVR_HAVE_ELPM__)
+        buffer[i] = pgm_read_byte_far(address + i);
+#else
+        buffer[i] = pgm_read_byte((uint16_t)(address + i));
+#endif
+    }
+}
+
+/* The FCS of `count` bytes of flash at `address`, given `expected` from the copy, through every
+ * entry, whole and resumed after `split` bytes. Near addresses only below 64 KiB. */
+/* NOLINTNEXTLINE(bugprone-easily-swappable-parameters): where, how many, then the split */
+static void check_flash_bytes(uint32_t address, size_t count, size_t split, uint32_t expected) {
+    const uint32_t head = crc32_by_definition(buffer, split);
+    check(TEXT("fcs_compute_flash_far"), fcs_compute_flash_far(address, count), expected);
+    check(TEXT("fcs_update_flash_far resumed"),
+          fcs_update_flash_far(head, address + split, count - split), expected);
+    if (address + count <= 0x10000u) {
+        /* A PROGMEM pointer is the flash address, which only a cast can make from a number. */
+        /* NOLINTNEXTLINE(performance-no-int-to-ptr) */
+        const uint8_t *bytes = (const uint8_t *)(uintptr_t)address;
+        check(TEXT("fcs_compute_flash"), fcs_compute_flash(bytes, count), expected);
+        check(TEXT("fcs_update_flash resumed"),
+              fcs_update_flash(head, bytes + split, count - split), expected);
+    }
+}
+
+/* Every start 0 to 3 from `base` and every length to 160, and every split of the split length. */
+static void check_flash_from(uint32_t base) {
+    for (uint32_t start = 0; start < 4; ++start) {
+        for (size_t length = 0; length <= longest; ++length) {
+            copy_from_flash(base + start, length);
+            check_flash_bytes(base + start, length, length / 3,
+                              crc32_by_definition(buffer, length));
+        }
+    }
+    copy_from_flash(base, split_length);
+    const uint32_t expected = crc32_by_definition(buffer, split_length);
+    for (size_t split = 0; split <= split_length; ++split) {
+        check_flash_bytes(base, split_length, split, expected);
+    }
+}
+
+static void check_bytes_in_flash(void) {
+    check(TEXT("123456789 in flash"), fcs_compute_flash(digits_in_flash, 9), 0xCBF43926u);
+    check(TEXT("123456789 in flash, far"),
+          fcs_compute_flash_far(pgm_get_far_address(digits_in_flash), 9), 0xCBF43926u);
+    check(TEXT("no bytes in flash"), fcs_update_flash(0x54AC9BBDu, digits_in_flash, 0),
+          0x54AC9BBDu);
+    check(TEXT("no bytes in flash, far"), fcs_update_flash_far(0x54AC9BBDu, 0, 0), 0x54AC9BBDu);
+    check_flash_from(0);
+}
+#endif
+
+#if FCS_TEST_FAR_FLASH
+/* The end of the image's code, which the linker script defines; the code comes after the 90 KB
+ * of other flash data, above 64 KiB. */
+/* NOLINTNEXTLINE(bugprone-reserved-identifier, cert-dcl37-c, cert-dcl51-cpp) */
+extern const char _etext[];
+
+/* Past lpm's reach: from below 64 KiB across it, over the code above it, and the whole image in
+ * one call, which the far entry takes in more than one piece of its loop's 16-bit count. RAMPZ
+ * is the caller's after each call. */
+static void check_bytes_in_far_flash(void) {
+    const uint32_t end = pgm_get_far_address(_etext);
+    check(TEXT("the image's code ends above 64 KiB"),
+          end > 0x10000u + 2u * (uint32_t)split_length ? 1u : 0u, 1);
+    check_flash_from(0x10000u - longest / 2);
+    check_flash_from(end - split_length - 4);
+    uint32_t expected = 0;
+    for (uint32_t address = 0; address < end; address += split_length) {
+        const size_t count = end - address < split_length ? (size_t)(end - address) : split_length;
+        copy_from_flash(address, count);
+        expected = fcs_update(expected, buffer, count);
+    }
+    /* Whatever the caller left in RAMPZ, each entry reads where it is told, and leaves it. */
+    RAMPZ = 1;
+    check(TEXT("the whole image"), fcs_compute_flash_far(0, end), expected);
+    check(TEXT("123456789 in flash, RAMPZ set"), fcs_compute_flash(digits_in_flash, 9),
+          0xCBF43926u);
+    check(TEXT("RAMPZ as the caller left it"), RAMPZ, 1);
+    RAMPZ = 0;
+}
+#endif
+
 int image_main(void) {
     check_known_values();
     check_every_split();
     check_every_start_and_length();
+#if defined(__AVR__)
+    check_bytes_in_flash();
+#endif
+#if FCS_TEST_FAR_FLASH
+    check_bytes_in_far_flash();
+#endif
     console_write_text(failures == 0 ? TEXT("fcs_crc image: all checks passed\n")
                                      : TEXT("fcs_crc image: checks FAILED\n"));
     return failures == 0 ? 0 : 1;

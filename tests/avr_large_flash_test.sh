@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Fails unless the module's table stays within lpm's reach, the low 64 KiB of flash, on parts
-# with more flash than that, wherever the link puts other data: an image with 90 KB of PROGMEM
-# data linked before the module, as the Arduino builder links a sketch before its libraries,
-# runs the CRC checks of the bare-metal images in simavr, the table's far address among them,
-# with the assembly loop and with the C++ step, at -Os and -O2.
-# Usage: avr_table_reach_test.sh --work=DIR --source-dir=DIR --mcu=MCU (atmega2560, atmega1284p)
+# On parts with more flash than lpm reaches (64 KiB), fails unless the module's table stays
+# within its reach wherever the link puts other data, and unless the far flash entries read
+# bytes anywhere: an image with 90 KB of PROGMEM data linked before the module, as the Arduino
+# builder links a sketch before its libraries, runs the CRC checks of the bare-metal images in
+# simavr, the table's far address among them, and the checks of bytes in flash past 64 KiB
+# (FCS_TEST_FAR_FLASH), with the assembly loop and with the C++ step, at -Os and -O2.
+# Usage: avr_large_flash_test.sh --work=DIR --source-dir=DIR --mcu=MCU (atmega2560, atmega1284p)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
@@ -21,7 +22,7 @@ for loop in assembly cxx_step; do
     build=$work/$loop$level
     mkdir -p "$build"
     flags=(-mmcu="$mcu" "$level" -ffunction-sections -fdata-sections -Wall -Wextra -Werror)
-    avr-gcc "${flags[@]}" -std=c99 -DFCS_TEST_TABLE_IN_FLASH=1 -I"$source_dir/src" -I"$board" \
+    avr-gcc "${flags[@]}" -std=c99 -DFCS_TEST_TABLE_IN_FLASH=1 -DFCS_TEST_FAR_FLASH=1 -I"$source_dir/src" -I"$board" \
       -c "$board/fcs_crc_image.c" -o "$build/image.o"
     avr-gcc "${flags[@]}" -std=c99 -c "$board/flash_filler.c" -o "$build/filler.o"
     for source in board_avr console; do
