@@ -40,7 +40,7 @@ version=$version
 author=fcs developers
 maintainer=$maintainer
 sentence=The IEEE 802.3 frame check sequence (CRC-32) with a 64-byte table, kept in flash on AVR.
-paragraph=fcs_compute and fcs_update over a pointer and a count, fcs_combine to join pieces and FCS_RESIDUE to check a received frame: four bits a look-up, 16 entries of 4 bytes, no heap and no C++ library, and the same value as zlib's crc32() for every input.
+paragraph=fcs_compute and fcs_update over a pointer and a count, in SRAM or in flash (fcs_compute_flash, fcs_compute_flash_far), fcs_combine to join pieces and FCS_RESIDUE to check a received frame: four bits a look-up, 16 entries of 4 bytes, no heap and no C++ library, and the same value as zlib's crc32() for every input.
 category=Data Processing
 url=$home
 architectures=avr
@@ -49,7 +49,8 @@ PROPERTIES
 
 # The names the IDE highlights: the functions, and the constants and macros.
 {
-  for name in fcs_compute fcs_update fcs_combine; do printf '%s\tKEYWORD2\n' "$name"; done
+  for name in fcs_compute fcs_update fcs_compute_flash fcs_update_flash fcs_compute_flash_far \
+    fcs_update_flash_far fcs_combine; do printf '%s\tKEYWORD2\n' "$name"; done
   for name in FCS_RESIDUE FCS_WIRE_BYTE fcs_nibble_table; do printf '%s\tLITERAL1\n' "$name"; done
 } >"$out/keywords.txt"
 

@@ -2,7 +2,8 @@
 # Counts what fcs_compute and its peers cost a call on small cores, exactly, with the image
 # tests/bare_metal/fcs_bench_image.c: instructions on Cortex-M0+, M3 and M4 under GCC and
 # clang (QEMU's -icount and SysTick) and on RV32IMC, RV32EC and RV32IMC with Zba (QEMU's
-# -icount and minstret), cycles on an ATmega328P and an ATtiny85 (simavr). Each target is
+# -icount and minstret), cycles on an ATmega328P, an ATtiny85 and an ATmega2560 (simavr), there
+# from SRAM and with fcs_compute_flash and fcs_compute_flash_far from flash. Each target is
 # built at -Os and -O2. Prints the counts per byte and per call as a Markdown table per family,
 # and fails if fcs_compute breaks one of its limits ("textbook" is nibble_conventional, "byte
 # table" bytewise_256, each in the same build; the family's own compiler throughout):
@@ -13,10 +14,11 @@
 #   Cortex-M0+, -O2, both compilers: at most 11.5 instructions a byte at 1518 bytes.
 #   RISC-V (not Zba, which is reported only): -O2, at most the textbook loop at every size and
 #     13.5 instructions a byte at 1518; -Os, from 64 bytes, at most 1.01 times the textbook loop.
-#   AVR, tables in flash: at most the textbook loop at every size, and 65 cycles a byte at 1518 (or the longest length the part counts).
+#   AVR, tables in flash: at most the textbook loop at every size, and 65 cycles a byte at 1518 (or the longest length the part counts);
+#     from flash, each entry at most 1.1 times fcs_compute from SRAM there.
 # It also fails unless each row of the compact tables (the cost a byte at 1518 bytes and the
 # bytes linked) stands in the README as printed, and unless fcs_compute's cost a byte at 1518
-# bytes stays within the exact limit bench/small_cores_limits.txt records for the target,
+# bytes (and on AVR the flash entries') stays within the exact limit bench/small_cores_limits.txt records for the target,
 # where the compiler is the version recorded beside it (other versions are reported, not
 # judged): counts repeat exactly, so the limits are 1 % above them, and a loss of 5 % fails.
 # A part whose SRAM does not hold 1518 bytes (an ATtiny85's 512) counts up to as many as it
@@ -87,15 +89,17 @@ targets_of() {
         echo "$arch gcc riscv32-unknown-elf.cmake -DFCS_RISCV_ARCH=$arch"
       done ;;
     avr)
-      for part in atmega328p attiny85; do
+      for part in atmega328p attiny85 atmega2560; do
         echo "$part gcc avr.cmake -DFCS_AVR_MCU=$part"
       done ;;
   esac
 }
 
-# The bytes of code and table the image links for the module (its object's symbols), for
-# the textbook loop and for the byte table (their wrappers, functions and tables).
-bytes_linked() {  # bytes_linked NAME COMPILER LEVEL BUILD: prints NAME COMPILER LEVEL and the three
+# The bytes of code and table the image links for the module (its object's symbols) for
+# fcs_compute, for the textbook loop and for the byte table (their wrappers, functions and
+# tables), and on AVR the bytes that the near and the far flash entries add, each with the far
+# entry that holds their loop.
+bytes_linked() {  # bytes_linked NAME COMPILER LEVEL BUILD: prints NAME COMPILER LEVEL and the five
   local image=$4/tests/bare_metal/fcs_bench_image_${3#-} nm=arm-none-eabi-nm
   case $1 in rv32*) nm=riscv64-unknown-elf-nm ;; atmega* | attiny*) nm=avr-nm ;; esac
   local objects object=()
@@ -110,11 +114,14 @@ bytes_linked() {  # bytes_linked NAME COMPILER LEVEL BUILD: prints NAME COMPILER
     FILENAME != "-" { module[$1] = 1; next }
     NF == 4 {
       bytes = 0; for (i = 1; i <= length($2); ++i) bytes = bytes * 16 + index("0123456789abcdef", substr(tolower($2), i, 1)) - 1
-      if ($4 in module) ours += bytes
+      if ($4 == "fcs_update_flash_far") { near += bytes; far += bytes }
+      else if ($4 == "fcs_compute_flash_far") far += bytes
+      else if ($4 ~ /^fcs_(compute|update)_flash$/) near += bytes
+      else if ($4 in module) ours += bytes
       else if ($4 ~ /^(run_nibble|crc32_nibble_conventional|crc32_peer_nibble_table)$/) nibble += bytes
       else if ($4 ~ /^(run_bytewise|crc32_bytewise_256|crc32_peer_byte_table)$/) bytewise += bytes
     }
-    END { print name, compiler, level, ours, nibble, bytewise }' "$work/module_symbols" -
+    END { print name, compiler, level, ours, nibble, bytewise, near + 0, far + 0 }' "$work/module_symbols" -
 }
 
 # The row a target takes in the compact tables, as the README names it; a row over fewer bytes
@@ -127,6 +134,7 @@ label() {  # label NAME COMPILER LEVEL
     rv32imc_zba) core="RISC-V RV32IMC with Zba" ;;
     rv32*) core="RISC-V ${1^^}" ;;
     atmega328p) core="AVR ATmega328P" ;;
+    atmega2560) core="AVR ATmega2560" ;;
     attiny85) core="AVR ATtiny85" ;;
   esac
   echo "$core \`$3\`"
@@ -185,29 +193,41 @@ for family in "${families[@]}"; do
     echo "$name $compiler $version" >>"$work/versions"
   done <"$work/$family.bytes"
   echo
-  # The compact table: the cost a byte over the longest untagged frame, and the bytes linked.
-  echo "| core, level | \`fcs_compute\` | textbook nibble loop | 1 KiB byte table | bytes: \`fcs_compute\` | nibble loop | byte table |"
-  echo "|---|---:|---:|---:|---:|---:|---:|"
+  # The compact table: the cost a byte over the longest untagged frame, and the bytes linked; on
+  # AVR, the flash entries' beside fcs_compute's.
+  if [ "$family" = avr ]; then
+    echo "| core, level | \`fcs_compute\` | from flash | far | textbook nibble loop | 1 KiB byte table | bytes: \`fcs_compute\` | from flash, more | far, more | nibble loop | byte table |"
+    echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+  else
+    echo "| core, level | \`fcs_compute\` | textbook nibble loop | 1 KiB byte table | bytes: \`fcs_compute\` | nibble loop | byte table |"
+    echo "|---|---:|---:|---:|---:|---:|---:|"
+  fi
   over=
-  while read -r name compiler level ours nibble bytewise; do
+  while read -r name compiler level ours nibble bytewise near far; do
     frame=$(awk -v key="$name $compiler $level" '$1 " " $2 " " $3 == key { print $4 }' "$work/$family.frames")
     title=$(label "$name" "$compiler" "$level")
     [ "$frame" = 1518 ] || { title="$title, over $frame bytes"; over=", or as many as a row names"; }
     row=$(awk -v row="$title" -v key="$name $compiler $level" -v frame="$frame" \
-      -v ours="$ours" -v nibble="$nibble" -v bytewise="$bytewise" '
+      -v ours="$ours" -v nibble="$nibble" -v bytewise="$bytewise" -v near="$near" -v far="$far" \
+      -v flash="$([ "$family" = avr ] && echo 1)" '
       $1 " " $2 " " $3 == key && $5 == frame { rate[$4] = $6 / frame }
-      END { printf "| %s | %.2f | %.2f | %.2f | %s | %s | %s |\n", row, rate["fcs_compute"],
-        rate["nibble_conventional"], rate["bytewise_256"], ours, nibble, bytewise }' "$work/$family.counts")
+      END {
+        if (flash) printf "| %s | %.2f | %.2f | %.2f | %.2f | %.2f | %s | %s | %s | %s | %s |\n", row,
+          rate["fcs_compute"], rate["fcs_compute_flash"], rate["fcs_compute_flash_far"],
+          rate["nibble_conventional"], rate["bytewise_256"], ours, near, far, nibble, bytewise
+        else printf "| %s | %.2f | %.2f | %.2f | %s | %s | %s |\n", row, rate["fcs_compute"],
+          rate["nibble_conventional"], rate["bytewise_256"], ours, nibble, bytewise }' "$work/$family.counts")
     echo "$row"
     printf '%s\t%s\t%s\n' "$family" "$(label "$name" "$compiler" "$level")" "$row" >>"$work/rows"
     [ "${#settings[@]}" -gt 0 ] || grep -Fxq -- "$row" "$root/README.md" || echo "$row" >>"$work/readme_differs"
   done <"$work/$family.bytes"
   echo
-  echo "$unit per byte over 1518 bytes$over, and bytes of code and table linked."
+  echo "$unit per byte over 1518 bytes$over, and bytes of code and table linked$([ "$family" = avr ] &&
+    echo "; from flash: fcs_compute_flash and fcs_compute_flash_far, and the bytes each adds")."
   echo
 
   awk -v unit="$unit" '
-    BEGIN { routines = split("fcs_compute nibble_conventional bytewise_256 bitwise", routine, " ") }
+    BEGIN { routines = split("fcs_compute fcs_compute_flash fcs_compute_flash_far nibble_conventional bytewise_256 bitwise", routine, " ") }
     { per_call[$1, $2, $3, $4, $5] = $6; sizes[$5] = 1
       if (!(($1, $2, $3) in seen)) { seen[$1, $2, $3] = 1; target[++targets] = $1 " " $2 " " $3 } }
     END {
@@ -253,6 +273,13 @@ for family in "${families[@]}"; do cat "$work/$family.counts"; done | awk '
     if (ours > factor * theirs)
       fail(core " " compiler " " level, bytes, sprintf("%.2f per call, over %s times %s %.2f", ours, factor, peer, theirs))
   }
+  # A flash entry, at most 1.1 times fcs_compute over the same bytes in SRAM.
+  function from_flash(core, compiler, level, bytes, entry,    ours, theirs) {
+    ours = per_call[core, compiler, level, entry, bytes]
+    theirs = per_call[core, compiler, level, "fcs_compute", bytes]
+    if (ours == "" || ours > 1.1 * theirs)
+      fail(core " " compiler " " level, bytes, sprintf("from flash: %s %s per call, over 1.1 times %.2f from SRAM", entry, ours == "" ? "not counted" : ours, theirs))
+  }
   # At most LIMIT a byte.
   function per_byte(core, compiler, level, bytes, limit,    ours) {
     ours = per_call[core, compiler, level, "fcs_compute", bytes] / bytes
@@ -284,26 +311,31 @@ for family in "${families[@]}"; do cat "$work/$family.counts"; done | awk '
         if (core ~ /^at(mega|tiny)/ && (core, compiler, level, "fcs_compute", bytes) in per_call) {
           against(core, compiler, level, bytes, "nibble_conventional", 1)
           if (b == frame[target]) per_byte(core, compiler, level, bytes, 65)
+          if (b == frame[target]) {
+            from_flash(core, compiler, level, bytes, "fcs_compute_flash")
+            from_flash(core, compiler, level, bytes, "fcs_compute_flash_far")
+          }
         }
       }
     }
     exit failed
   }' "$work/frames" - || failed=1
-# The exact limits: each target's cost a byte over its frame, with its compiler's version.
+# The exact limits: each target's cost a byte over its frame, with its compiler's version, for
+# each of the module's routines it counts.
 for family in "${families[@]}"; do cat "$work/$family.counts"; done |
   awk 'FILENAME == ARGV[1] { frame[$1 " " $2 " " $3] = $4; next }
-    $4 == "fcs_compute" && $5 == frame[$1 " " $2 " " $3] { printf "%s %s %s %.4f %s\n", $1, $2, $3, $6 / $5, $5 }' \
+    $4 ~ /^fcs_compute/ && $5 == frame[$1 " " $2 " " $3] { printf "%s %s %s %s %.4f %s\n", $1, $2, $3, $4, $6 / $5, $5 }' \
     "$work/frames" - | sort >"$work/measured"
-# One line per target: core compiler level version measured limit (- where none is recorded)
-# frame. Read into a variable before the loops, so that an awk that fails stops the script
-# rather than leave a loop with fewer targets to judge.
+# One line per target and routine: core compiler level routine version measured limit (- where
+# none is recorded) frame. Read into a variable before the loops, so that an awk that fails
+# stops the script rather than leave a loop with fewer targets to judge.
 join_limits() {
   local limits=$limits_file
   [ -s "$limits" ] || limits=/dev/null
   awk 'FILENAME == ARGV[1] { version[$1 " " $2] = $3; next }
-       FILENAME == ARGV[2] { if ($0 !~ /^#/ && NF == 5) { limit[$1 " " $2 " " $3] = $5; at[$1 " " $2 " " $3] = $4 }; next }
-       { key = $1 " " $2 " " $3; v = version[$1 " " $2]
-         print key, v, $4, (key in limit && at[key] == v) ? limit[key] : "-", (key in at) ? at[key] : "-", $5 }' \
+       FILENAME == ARGV[2] { if ($0 !~ /^#/ && NF == 6) { key = $1 " " $2 " " $3 " " $4; limit[key] = $6; at[key] = $5 }; next }
+       { key = $1 " " $2 " " $3 " " $4; v = version[$1 " " $2]
+         print key, v, $5, (key in limit && at[key] == v) ? limit[key] : "-", (key in at) ? at[key] : "-", $6 }' \
     "$work/versions" "$limits" "$work/measured"
 }
 joined=$(join_limits)
@@ -311,18 +343,18 @@ joined=$(join_limits)
 if [ "${#settings[@]}" -gt 0 ]; then
   echo "Exact limits not judged: these builds take settings of their own."
 elif [ "$update" = 0 ]; then
-  while read -r core compiler level version measured limit recorded frame; do
+  while read -r core compiler level routine version measured limit recorded frame; do
     if [ "$recorded" = - ]; then
-      echo "$core $compiler $level: ${measured} a byte at $frame bytes; no limit is recorded for it: not judged"
+      echo "$core $compiler $level $routine: ${measured} a byte at $frame bytes; no limit is recorded for it: not judged"
     elif [ "$limit" = - ]; then
-      echo "$core $compiler $level: ${measured} a byte at $frame bytes; no limit is recorded for version $version" \
+      echo "$core $compiler $level $routine: ${measured} a byte at $frame bytes; no limit is recorded for version $version" \
         "(the limits are for ${recorded}): not judged"
     elif awk -v m="$measured" -v l="$limit" 'BEGIN { exit !(m > l) }'; then
-      echo "small_cores.sh: $core $compiler $level: fcs_compute takes $measured a byte at $frame bytes," \
+      echo "small_cores.sh: $core $compiler $level: $routine takes $measured a byte at $frame bytes," \
         "over its exact limit $limit" >&2
       failed=1
     else
-      echo "$core $compiler $level: $measured a byte at $frame bytes, within its exact limit $limit"
+      echo "$core $compiler $level $routine: $measured a byte at $frame bytes, within its exact limit $limit"
     fi
   done <<<"$joined"
 else
@@ -330,34 +362,35 @@ else
   refused=0
   today=$(date -u +%Y-%m-%d)
   {
-    echo "# Exact limits on fcs_compute's cost a byte at 1518 bytes, or over as many as a part's SRAM"
+    echo "# Exact limits on the module's cost a byte at 1518 bytes, or over as many as a part's SRAM"
     echo "# holds where that is fewer (an ATtiny85's, as small_cores.sh names them), in instructions on"
     echo "# Cortex-M and RISC-V and cycles on AVR, 1 % above the counts, for the compiler versions beside"
-    echo "# them; written by bench/small_cores.sh --update. Fields: core, compiler, level, compiler"
-    echo "# version, limit."
+    echo "# them; written by bench/small_cores.sh --update. Fields: core, compiler, level, routine"
+    echo "# (fcs_compute, and on AVR the flash entries), compiler version, limit."
     echo "# SPDX-License-Identifier: MIT"
-    while read -r core compiler level version measured limit recorded frame; do
+    while read -r core compiler level routine version measured limit recorded frame; do
       new=$(awk -v m="$measured" 'BEGIN { x = m * 1.01 * 100; r = int(x); if (r < x) r++; printf "%.2f", r / 100 }')
-      old=$(awk -v k="$core $compiler $level" '$1 " " $2 " " $3 == k { print $5 " " $4 }' "$limits_file" 2>/dev/null || true)
+      old=$(awk -v k="$core $compiler $level $routine" 'NF == 6 && $1 " " $2 " " $3 " " $4 == k { print $6 " " $5 }' \
+        "$limits_file" 2>/dev/null || true)
       if [ -n "$old" ] && [ "${old#* }" = "$version" ] && awk -v n="$new" -v o="${old% *}" 'BEGIN { exit !(n > o) }'; then
         reason=
         for index in "${!raises[@]}"; do
           [ "${raises[$index]}" = "$core $compiler $level" ] && reason=${reasons[$index]}
         done
         if [ -z "$reason" ]; then
-          echo "small_cores.sh: $core $compiler $level would rise from ${old% *} to $new; name it with --raise and a --reason" >&2
+          echo "small_cores.sh: $core $compiler $level $routine would rise from ${old% *} to $new; name it with --raise and a --reason" >&2
           refused=1
         else
-          printf -- '- %s, %s %s %s: %s a byte at %s bytes, raised from %s: %s\n' "$today" \
-            "$core" "$compiler" "$level" "$new" "$frame" "${old% *}" "$reason" >>"$work/raised"
+          printf -- '- %s, %s %s %s, %s: %s a byte at %s bytes, raised from %s: %s\n' "$today" \
+            "$core" "$compiler" "$level" "$routine" "$new" "$frame" "${old% *}" "$reason" >>"$work/raised"
         fi
       fi
-      [ -z "$old" ] || [ "${old% *}" = "$new" ] || echo "moved: $core $compiler $level limit ${old% *} -> $new" >&2
-      echo "$core $compiler $level $version $new"
+      [ -z "$old" ] || [ "${old% *}" = "$new" ] || echo "moved: $core $compiler $level $routine limit ${old% *} -> $new" >&2
+      echo "$core $compiler $level $routine $version $new"
     done <<<"$joined"
     # The targets not measured this time keep their limits.
-    [ ! -e "$limits_file" ] || awk 'FILENAME == ARGV[1] { measured[$1 " " $2 " " $3] = 1; next }
-      $0 !~ /^#/ && NF == 5 && !(($1 " " $2 " " $3) in measured)' "$work/measured" "$limits_file"
+    [ ! -e "$limits_file" ] || awk 'FILENAME == ARGV[1] { measured[$1 " " $2 " " $3 " " $4] = 1; next }
+      $0 !~ /^#/ && NF == 6 && !(($1 " " $2 " " $3 " " $4) in measured)' "$work/measured" "$limits_file"
   } >"$work/limits.new"
   if [ "$refused" = 1 ]; then
     echo "small_cores.sh: nothing written" >&2

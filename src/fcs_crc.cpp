@@ -105,20 +105,8 @@ uint32_t fcs_compute(const void* bytes, size_t count) noexcept {
 }
 
 #if FCS_CRC_AVR_PORT
-// One loop serves the four flash entries: a near pointer is a far address with bits 16-23 clear,
-// and its count fits the loop's 16 bits, which the far entry cuts its count into.
-uint32_t fcs_update_flash(uint32_t value, const void* bytes, size_t count) noexcept {
-    if (count == 0) {
-        return value;
-    }
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a flash address as a number
-    return fcs_crc_detail::update_flash_bytes(value, reinterpret_cast<uintptr_t>(bytes), count);
-}
-
-uint32_t fcs_compute_flash(const void* bytes, size_t count) noexcept {
-    return fcs_update_flash(0, bytes, count);
-}
-
+// One loop serves the four flash entries, each calling the one below: a near pointer is a far
+// address with bits 16-23 clear.
 FCS_CRC_NOINLINE uint32_t fcs_update_flash_far(uint32_t value, uint32_t address,
                                                uint32_t count) noexcept {
     return fcs_crc_detail::update_flash(value, address, count);
@@ -126,6 +114,15 @@ FCS_CRC_NOINLINE uint32_t fcs_update_flash_far(uint32_t value, uint32_t address,
 
 uint32_t fcs_compute_flash_far(uint32_t address, uint32_t count) noexcept {
     return fcs_update_flash_far(0, address, count);
+}
+
+uint32_t fcs_update_flash(uint32_t value, const void* bytes, size_t count) noexcept {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a flash address as a number
+    return fcs_update_flash_far(value, reinterpret_cast<uintptr_t>(bytes), count);
+}
+
+uint32_t fcs_compute_flash(const void* bytes, size_t count) noexcept {
+    return fcs_update_flash(0, bytes, count);
 }
 #endif
 

@@ -182,7 +182,7 @@ static inline uint32_t fcs_crc_avr_update_bytes(uint32_t value, const uint8_t *b
  * read with lpm, which ignores it, or from SRAM through X, which it never extends. The
  * "memory" clobber keeps the caller's writes to flash (with spm, through I/O registers the
  * compiler sees as memory) before the reads. */
-#if defined(__AVR_HAVE_ELPMX__)
+#if FCS_CRC_AVR_FAR_FLASH
 #define FCS_CRC_AVR_FROM_FLASH_READ "elpm "
 #else
 #define FCS_CRC_AVR_FROM_FLASH_READ "lpm "
@@ -208,8 +208,9 @@ static inline uint32_t fcs_crc_avr_update_bytes(uint32_t value, const uint8_t *b
 #define FCS_CRC_AVR_BYTE_STEPS_THROUGH(pair_and_registers) \
     FCS_CRC_AVR_BYTE_STEPS(pair_and_registers)
 
-/* address: the bytes' flash address (its low 16 bits; RAMPZ holds the rest). */
-static inline uint32_t fcs_crc_avr_update_flash_bytes(uint32_t value, uint16_t address,
+/* address: the bytes' flash address (its low 16 bits; RAMPZ holds the rest), left past them.
+ * count: from 1, or 0 for 65536. */
+static inline uint32_t fcs_crc_avr_update_flash_bytes(uint32_t value, uint16_t *address,
                                                       uint16_t count) {
     uint8_t byte, e0, e1, e2, e3, constant;
     uint16_t entry;
@@ -222,7 +223,7 @@ static inline uint32_t fcs_crc_avr_update_flash_bytes(uint32_t value, uint16_t a
         "sbiw %[count], 1\n\t"
         "brne 1b\n\t"
         "clr __zero_reg__"
-        : [value] "+r"(value), [address] FCS_CRC_AVR_FROM_FLASH_ADDRESS(address),
+        : [value] "+r"(value), [address] FCS_CRC_AVR_FROM_FLASH_ADDRESS(*address),
           [count] "+w"(count), [entry] FCS_CRC_AVR_FROM_FLASH_ENTRY_POINTER(entry),
           [byte] "=&r"(byte), [e0] "=&r"(e0), [e1] "=&r"(e1), [e2] "=&r"(e2), [e3] "=&r"(e3),
           [constant] "=&d"(constant)

@@ -38,6 +38,8 @@
 //   FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_LOOP_NONE, or the byte loop in AVR assembly with its
 //                         4-bit shift by multiplying (FCS_CRC_AVR_LOOP_SHIFT_BY_MUL) or by
 //                         swapping nibbles (FCS_CRC_AVR_LOOP_SHIFT_BY_SWAP)
+//   FCS_CRC_AVR_FAR_FLASH 1 where AVR's flash passes 64 KiB: the flash entries read it with elpm
+//                         through RAMPZ
 //   FCS_CRC_AVX2          1 where the AVX2 form is compiled beside the portable one
 //   FCS_CRC_PROOFS        1 where the build proves its loops at compile time; it only adds
 //                         static_asserts, so that every level compiles the same object code
@@ -146,6 +148,14 @@
 #endif
 #else
 #define FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_LOOP_NONE
+#endif
+
+// The flash entries' reads: past 64 KiB, on a part with elpm, from RAMPZ:Z, with elpm Rd, Z+ in
+// the assembly loop (every part with elpm and lpm Rd, Z+ has it, as section 3 holds).
+#if defined(__AVR__) && defined(__AVR_HAVE_ELPM__) && defined(__AVR_HAVE_RAMPZ__)
+#define FCS_CRC_AVR_FAR_FLASH 1
+#else
+#define FCS_CRC_AVR_FAR_FLASH 0
 #endif
 
 // Where the table lives. An AVR core reads flash and SRAM with different instructions, and a
@@ -271,6 +281,11 @@
 #if defined(FCS_CRC_AVR_ASSEMBLY) && FCS_CRC_AVR_ASSEMBLY == 1 && \
     FCS_CRC_AVR_BYTE_LOOP == FCS_CRC_AVR_LOOP_NONE
 #error "FCS_CRC_AVR_ASSEMBLY=1 asks for the AVR loop, which needs an AVR core with lpm Rd, Z+"
+#endif
+#if FCS_CRC_AVR_FAR_FLASH && FCS_CRC_AVR_BYTE_LOOP != FCS_CRC_AVR_LOOP_NONE && \
+    !defined(__AVR_HAVE_ELPMX__)
+#error \
+    "this AVR part has elpm and lpm Rd, Z+ but not elpm Rd, Z+, which the assembly loop reads with"
 #endif
 #if defined(__AVR__) && defined(FCS_NIBBLE_TABLE_ATTRIBUTES)
 #error "on AVR, FCS_CRC_AVR_TABLE_IN_SRAM places fcs_nibble_table, not FCS_NIBBLE_TABLE_ATTRIBUTES"

@@ -40,27 +40,37 @@ static FCS_CRC_CONSTEXPR uint32_t update_bytes(uint32_t value, const uint8_t* by
 }
 
 #if FCS_CRC_AVR_PORT
-// The byte loop over at least one byte in AVR's flash, at a 32-bit address, which reaches all of
-// it: the same steps as update_bytes, each byte read with lpm, or with elpm from RAMPZ:Z where
-// the part has more than 64 KiB, carrying into RAMPZ across a 64 KiB boundary. RAMPZ is the
-// caller's again on return: avr-gcc assumes it is 0 on the parts whose RAMPZ also extends data
-// addresses (RAMPD), and interrupts save and restore it. Kept out of line, for the near and
-// the far entry both: inlined into the far entry's loop over pieces, whose address and count
-// stay live across it, the assembly loop finds too few registers (avr-gcc 5.4, -O2 and -O3).
+// The byte loop over bytes in AVR's flash, at a 32-bit address, which reaches all of it: the
+// same steps as update_bytes, each byte read with lpm, or with elpm from RAMPZ:Z where the part
+// has more than 64 KiB, carrying into RAMPZ across a 64 KiB boundary. RAMPZ is the caller's
+// again on return: avr-gcc assumes it is 0 on the parts whose RAMPZ also extends data
+// addresses (RAMPD), and interrupts save and restore it.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the order of fcs_update_flash_far's
-static FCS_CRC_NOINLINE uint32_t update_flash_bytes(uint32_t value, uint32_t address,
-                                                    uint16_t count) noexcept {
-#if defined(__AVR_HAVE_RAMPZ__)
+static inline uint32_t update_flash(uint32_t value, uint32_t address, uint32_t count) noexcept {
+    if (count == 0) {
+        return value;
+    }
+#if FCS_CRC_AVR_FAR_FLASH
     const uint8_t caller_rampz = RAMPZ;
 #endif
 #if FCS_CRC_AVR_BYTE_LOOP != FCS_CRC_AVR_LOOP_NONE
-#if defined(__AVR_HAVE_ELPMX__)
+#if FCS_CRC_AVR_FAR_FLASH
     RAMPZ = static_cast<uint8_t>(address >> 16);
 #endif
-    value = fcs_crc_avr_update_flash_bytes(value, static_cast<uint16_t>(address), count);
-#else
+    // The loop counts 16 bits down after each byte and stops at 0, so given 0 it takes 65536
+    // bytes: first the count's low half (65536 where that is 0), then 65536 bytes for each
+    // pass left. Each pass leaves the address past its bytes, where the next starts; one call
+    // of the loop, so that it is inlined once.
+    uint16_t next = static_cast<uint16_t>(address);
+    uint16_t pass = static_cast<uint16_t>(count);
+    uint16_t passes_left = static_cast<uint16_t>((count - 1) >> 16);
     do {
-#if defined(__AVR_HAVE_ELPM__)
+        value = fcs_crc_avr_update_flash_bytes(value, &next, pass);
+        pass = 0;
+    } while (passes_left-- != 0);
+#else
+    for (; count != 0; --count, ++address) {
+#if FCS_CRC_AVR_FAR_FLASH
         value ^= pgm_read_byte_far(address);
         // Before the entries are read: on a part whose RAMPZ extends data addresses too, the
         // compiler may read a table in SRAM through Z.
@@ -69,25 +79,11 @@ static FCS_CRC_NOINLINE uint32_t update_flash_bytes(uint32_t value, uint32_t add
         value ^= pgm_read_byte(static_cast<uint16_t>(address));
 #endif
         FCS_CRC_STEP_OVER_BYTE(value);
-        ++address;
-    } while (--count != 0);
+    }
 #endif
-#if defined(__AVR_HAVE_RAMPZ__)
+#if FCS_CRC_AVR_FAR_FLASH
     RAMPZ = caller_rampz;
 #endif
-    return value;
-}
-
-// Any count, in pieces the loop's 16-bit count takes.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the order of fcs_update_flash_far's
-static inline uint32_t update_flash(uint32_t value, uint32_t address, uint32_t count) noexcept {
-    const uint16_t longest_piece = 0xFFFFu;
-    while (count != 0) {
-        const uint16_t piece = count < longest_piece ? static_cast<uint16_t>(count) : longest_piece;
-        value = update_flash_bytes(value, address, piece);
-        address += piece;
-        count -= piece;
-    }
     return value;
 }
 #endif

@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Fails unless every fenced C and C++ block of the README compiles warning-free as it stands:
 # each block's #include lines first, then the prelude of what it works on, then the rest as a
-# function's body. C blocks compile as C99 and as C++98, C++ blocks as C++20.
+# function's body. C blocks compile as C99 and as C++98, C++ blocks as C++20. With
+# --target=avr, the blocks fenced as C for AVR (```c avr) alone, for the ATmega2560, whose
+# flash passes 64 KiB; with --target=host, every other.
 # Usage: check_readme_examples.sh --work=DIR --cc=CC --cxx=CXX --include=DIR --prelude=DIR
-#          --readme=FILE
+#          --readme=FILE --target=host|avr
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
-fcs_take_options "work cc cxx include prelude readme" "$@"
+fcs_take_options "work cc cxx include prelude readme target" "$@"
+case $target in
+  host) fences='^```(c|cpp)$' target_flags=() ;;
+  avr) fences='^```c avr$' target_flags=(-mmcu=atmega2560) ;;
+  *) fcs_refuse "--target is host or avr, not '$target'" ;;
+esac
 fcs_fresh_folder "$work"
 warnings=(-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Werror)
 
 # Each block to a file of its own: c_N.c or cpp_N.cpp, numbered in the README's order.
-awk -v work="$work" '
-  /^```(c|cpp)$/ { language = substr($0, 4); file = sprintf("%s/%s_%d.%s", work, language, ++n, language); next }
+awk -v work="$work" -v fences="$fences" '
+  $0 ~ fences { language = $0 ~ /^```cpp/ ? "cpp" : "c"; file = sprintf("%s/%s_%d.%s", work, language, ++n, language); next }
   /^```/ { file = ""; next }
   file != "" { print > file }' "$readme"
 
@@ -38,7 +45,7 @@ for block in "$work"/c_*.c "$work"/cpp_*.cpp; do
   esac
   for build in "${builds[@]}"; do
     read -ra command <<<"$build"
-    if "${command[@]}" "${warnings[@]}" -I"$include" -c "$block.unit" -o "$block.o"; then
+    if "${command[@]}" "${target_flags[@]}" "${warnings[@]}" -I"$include" -c "$block.unit" -o "$block.o"; then
       echo "$(basename "$block") builds clean: ${command[*]}"
     else
       echo "$(basename "$block") does not build clean: ${command[*]}"
@@ -47,5 +54,5 @@ for block in "$work"/c_*.c "$work"/cpp_*.cpp; do
     fi
   done
 done
-[ "$blocks" -gt 0 ] || { echo "no C or C++ block in $readme"; exit 1; }
+[ "$blocks" -gt 0 ] || { echo "no block for $target in $readme"; exit 1; }
 exit $((failures > 0))

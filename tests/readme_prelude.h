@@ -15,3 +15,9 @@ size_t header_length = 6;
 const uint8_t *payload = frame;
 size_t payload_length = 46;
 uint32_t fcs;
+#if defined(__AVR__)
+#include <avr/pgmspace.h>
+
+/* A bootloader's view of the application: its length in flash from address 0. */
+uint32_t application_length = 0x1F000;
+#endif

@@ -188,8 +188,9 @@ shown_as() {  # shown_as NAME...: each NAME=its value as the header gives it, in
 # The one place where each column's wording meets the results: wording COLUMN sets reads to
 # what the column must say for the results loaded (and avx2_with for the AVX2 form's), and
 # because to the results it went by. Where no wording fits, reads is "?".
-# - loop: FCS_CRC_LOOP, and in a byte loop FCS_CRC_AVR_BYTE_LOOP, AVR's loop in assembly;
-#   where the streams start is FCS_CRC_STREAMS_FROM.
+# - loop: FCS_CRC_LOOP, and in a byte loop FCS_CRC_AVR_BYTE_LOOP, AVR's loop in assembly, and
+#   FCS_CRC_AVR_FAR_FLASH, the flash functions' reads past 64 KiB; where the streams start is
+#   FCS_CRC_STREAMS_FROM.
 # - byte step: FCS_CRC_BYTE_STEP; the fused step's 4-bit shift is fcs_crc_avr.h's assembly
 #   where FCS_CRC_AVR_PORT is 1 (fcs_crc_arith.h). Empty where the assembly loop takes its
 #   own steps.
@@ -205,7 +206,7 @@ wording() {  # wording COLUMN
   reads='?'
   case $1 in
     loop)
-      shown_as FCS_CRC_LOOP FCS_CRC_AVR_BYTE_LOOP
+      shown_as FCS_CRC_LOOP FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_FAR_FLASH
       if is FCS_CRC_LOOP FCS_CRC_LOOP_BYTES; then
         if is FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_LOOP_NONE; then
           reads='bytes'
@@ -214,6 +215,7 @@ wording() {  # wording COLUMN
         elif is FCS_CRC_AVR_BYTE_LOOP FCS_CRC_AVR_LOOP_SHIFT_BY_SWAP; then
           reads='bytes, in assembly, shift by `swap`'
         fi
+        [ "${defined[FCS_CRC_AVR_FAR_FLASH]-}" != 1 ] || reads+='; flash past 64 KiB read with `elpm`'
       elif is FCS_CRC_LOOP FCS_CRC_LOOP_WORDS; then
         reads='words'
       elif is FCS_CRC_LOOP FCS_CRC_LOOP_WORDS_AND_STREAMS; then

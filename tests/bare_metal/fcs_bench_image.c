@@ -34,6 +34,22 @@ __attribute__((noinline)) static uint32_t run_bitwise(const uint8_t *bytes, size
 
 /* The names are text as TEXT_IN_FLASH places it. */
 static const char fcs_compute_name[] TEXT_IN_FLASH = "fcs_compute";
+#if defined(__AVR__)
+/* On AVR, the module's cost over bytes in flash too: the image's own, from the first name on
+ * (the other names, the code after them), the same bytes at every level. */
+static const char fcs_compute_flash_name[] TEXT_IN_FLASH = "fcs_compute_flash";
+static const char fcs_compute_flash_far_name[] TEXT_IN_FLASH = "fcs_compute_flash_far";
+__attribute__((noinline)) static uint32_t run_fcs_compute_flash(const uint8_t *bytes,
+                                                                size_t count) {
+    (void)bytes;
+    return fcs_compute_flash(fcs_compute_name, count);
+}
+__attribute__((noinline)) static uint32_t run_fcs_compute_flash_far(const uint8_t *bytes,
+                                                                    size_t count) {
+    (void)bytes;
+    return fcs_compute_flash_far(pgm_get_far_address(fcs_compute_name), count);
+}
+#endif
 static const char nibble_name[] TEXT_IN_FLASH = "nibble_conventional";
 static const char bytewise_name[] TEXT_IN_FLASH = "bytewise_256";
 static const char bitwise_name[] TEXT_IN_FLASH = "bitwise";
@@ -42,10 +58,24 @@ static const struct {
     routine run;
 } routines[] = {
     {fcs_compute_name, run_fcs_compute},
+#if defined(__AVR__)
+    {fcs_compute_flash_name, run_fcs_compute_flash},
+    {fcs_compute_flash_far_name, run_fcs_compute_flash_far},
+#endif
     {nibble_name, run_nibble},
     {bytewise_name, run_bytewise},
     {bitwise_name, run_bitwise},
 };
+
+/* Whether the routine reads the bytes in flash rather than those it is given. */
+static bool reads_flash(routine run) {
+#if defined(__AVR__)
+    return run == run_fcs_compute_flash || run == run_fcs_compute_flash_far;
+#else
+    (void)run;
+    return false;
+#endif
+}
 enum { routine_count = sizeof routines / sizeof routines[0] };
 
 /* An ATmega328P has 2 KiB of SRAM: the longest untagged frame is the most it holds. A part
@@ -155,7 +185,32 @@ static bool calibration_holds(void) {
     return holds && per_call >= 1000 && per_call <= 1000 + call_overhead;
 }
 
+/* The FCS of the flash routines' first `count` bytes, through fcs_update over copies in SRAM a
+ * few bytes at a time (fcs_update is checked against the definition beside it); 0 where the
+ * image reads no flash. Out of line, so that the copy's room is not kept on the stack under
+ * every count, where an ATtiny85 has none to spare. */
+__attribute__((noinline)) static uint32_t flash_fcs(size_t count) {
+#if defined(__AVR__)
+    uint8_t copy[4];
+    uint32_t fcs = 0;
+    for (size_t done = 0; done < count; done += sizeof copy) {
+        const size_t piece = count - done < sizeof copy ? count - done : sizeof copy;
+        memcpy_P(copy, (const uint8_t *)fcs_compute_name + done, piece);
+        fcs = fcs_update(fcs, copy, piece);
+    }
+    return fcs;
+#else
+    (void)count;
+    return 0;
+#endif
+}
+
 int image_main(void) {
+    /* The definition's check value first, in the data's room, which an ATtiny85 has little of. */
+    for (size_t index = 0; index < 9; ++index) {
+        data[index] = (uint8_t)('1' + index);
+    }
+    bool agree = crc32_bitwise(data, 9) == 0xCBF43926u;
     uint32_t state = 0x54AC9BBDu;
     for (size_t index = 0; index < DATA_BYTES; ++index) {
         state ^= state << 13;
@@ -171,12 +226,12 @@ int image_main(void) {
         console_write_text(TEXT("fcs_bench_image: calibration FAILED\n"));
         return 1;
     }
-    static const char digits[] = "123456789";
-    bool agree = crc32_bitwise((const uint8_t *)digits, 9) == 0xCBF43926u;
     for (int size = 0; size < size_count; ++size) {
         const uint32_t expected = crc32_bitwise(data, sizes[size]);
+        const uint32_t expected_from_flash = flash_fcs(sizes[size]);
         for (int index = 0; index < routine_count; ++index) {
-            if (routines[index].run(data, sizes[size]) != expected) {
+            const uint32_t fcs = routines[index].run(data, sizes[size]);
+            if (fcs != (reads_flash(routines[index].run) ? expected_from_flash : expected)) {
                 console_write_text(routines[index].name);
                 console_write_text(TEXT(": wrong FCS\n"));
                 agree = false;

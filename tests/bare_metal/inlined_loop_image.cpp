@@ -51,8 +51,8 @@ static const uint8_t flash_page[SPM_PAGESIZE] PROGMEM
 #if FCS_CRC_AVR_BYTE_LOOP != FCS_CRC_AVR_LOOP_NONE
 static inline __attribute__((__always_inline__)) uint32_t page_fcs() {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a flash address as a number
-    return fcs_crc_avr_update_flash_bytes(0, reinterpret_cast<uint16_t>(&flash_page[0]),
-                                          frame_length);
+    auto address = reinterpret_cast<uint16_t>(&flash_page[0]);
+    return fcs_crc_avr_update_flash_bytes(0, &address, frame_length);
 }
 #else
 static inline uint32_t page_fcs() { return fcs_compute_flash(&flash_page[0], frame_length); }
