@@ -26,8 +26,9 @@
 # row names.
 # With --update it instead writes the measured rows into the README (a new target's after the
 # row before it in its table) and the limits file, says what moved, and lowers limits freely;
-# it raises one only for a target named with --raise "CORE COMPILER LEVEL" (as the limits
-# file names it) and a --reason, which goes into docs/measurements.md.
+# it raises one only for a target and routine named with --raise "CORE COMPILER LEVEL ROUTINE"
+# (as the limits file names them) and a --reason, which goes into docs/measurements.md. A
+# routine measured without a limit, where its target has limits for others, fails.
 # Counts under -icount and in simavr repeat exactly. Cortex-M0+ code runs on QEMU's Cortex-M3
 # board, RV32E code on its RV32I core: each a superset with the same instructions.
 # Usage: bench/small_cores.sh [FAMILY...] [--work DIR] [--cmake SETTING]..., FAMILY cortex-m,
@@ -35,7 +36,7 @@
 #        -DFCS_CRC_FUSED_BYTE_STEP=ON) goes to every build, which then is not the README's. Needs gcc-arm-none-eabi, libnewlib-arm-none-eabi, clang,
 #        qemu-system-arm, gcc-riscv64-unknown-elf, picolibc-riscv64-unknown-elf,
 #        qemu-system-misc, gcc-avr, avr-libc and libsimavr-dev.
-#        bench/small_cores.sh --update [--raise "CORE COMPILER LEVEL" --reason TEXT]...
+#        bench/small_cores.sh --update [--raise "CORE COMPILER LEVEL ROUTINE" --reason TEXT]...
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 
@@ -344,7 +345,12 @@ if [ "${#settings[@]}" -gt 0 ]; then
   echo "Exact limits not judged: these builds take settings of their own."
 elif [ "$update" = 0 ]; then
   while read -r core compiler level routine version measured limit recorded frame; do
-    if [ "$recorded" = - ]; then
+    if [ "$recorded" = - ] && awk -v k="$core $compiler $level" 'NF == 6 && $1 " " $2 " " $3 == k { found = 1 }
+        END { exit !found }' "$limits_file"; then
+      # A routine the target's limits leave out, or name otherwise, would pass unseen.
+      echo "small_cores.sh: $core $compiler $level: $routine has no exact limit, though the target has others" >&2
+      failed=1
+    elif [ "$recorded" = - ]; then
       echo "$core $compiler $level $routine: ${measured} a byte at $frame bytes; no limit is recorded for it: not judged"
     elif [ "$limit" = - ]; then
       echo "$core $compiler $level $routine: ${measured} a byte at $frame bytes; no limit is recorded for version $version" \
@@ -375,10 +381,10 @@ else
       if [ -n "$old" ] && [ "${old#* }" = "$version" ] && awk -v n="$new" -v o="${old% *}" 'BEGIN { exit !(n > o) }'; then
         reason=
         for index in "${!raises[@]}"; do
-          [ "${raises[$index]}" = "$core $compiler $level" ] && reason=${reasons[$index]}
+          [ "${raises[$index]}" = "$core $compiler $level $routine" ] && reason=${reasons[$index]}
         done
         if [ -z "$reason" ]; then
-          echo "small_cores.sh: $core $compiler $level $routine would rise from ${old% *} to $new; name it with --raise and a --reason" >&2
+          echo "small_cores.sh: $core $compiler $level $routine would rise from ${old% *} to $new; name it with --raise \"$core $compiler $level $routine\" and a --reason" >&2
           refused=1
         else
           printf -- '- %s, %s %s %s, %s: %s a byte at %s bytes, raised from %s: %s\n' "$today" \

@@ -178,14 +178,24 @@ static inline uint32_t fcs_crc_avr_update_bytes(uint32_t value, const uint8_t *b
  * the entries: per byte, two movw and ZH set back to the table's page, and lpm's third cycle,
  * 4 cycles more than from SRAM. With the table in SRAM the address stays in Z and X reads the
  * entries, one cycle more. On a part with more than 64 KiB of flash, elpm reads RAMPZ:Z and
- * carries into RAMPZ, which the caller has set to the address's bits 16-23; the entries are
- * read with lpm, which ignores it, or from SRAM through X, which it never extends. The
- * "memory" clobber keeps the caller's writes to flash (with spm, through I/O registers the
- * compiler sees as memory) before the reads. */
+ * carries into RAMPZ: the asm sets RAMPZ to the bytes' bits 16-23 (page) and gives the caller's
+ * back before it ends, with page where the carries took it, so that no code of the compiler's
+ * runs with RAMPZ changed (avr-gcc takes it to be 0 on parts whose RAMPZ extends data
+ * addresses too; interrupts save it). The entries are read with lpm, which ignores RAMPZ, or
+ * through X, which it never extends. The "memory" clobber keeps the caller's writes to flash
+ * (with spm, through I/O registers the compiler sees as memory) before the reads. */
 #if FCS_CRC_AVR_FAR_FLASH
 #define FCS_CRC_AVR_FROM_FLASH_READ "elpm "
+#define FCS_CRC_AVR_RAMPZ_SET_TO_PAGE   \
+    "in %[caller_rampz], __RAMPZ__\n\t" \
+    "out __RAMPZ__, %[page]\n\t"
+#define FCS_CRC_AVR_RAMPZ_BACK_TO_CALLERS \
+    "in %[page], __RAMPZ__\n\t"           \
+    "out __RAMPZ__, %[caller_rampz]\n\t"
 #else
 #define FCS_CRC_AVR_FROM_FLASH_READ "lpm "
+#define FCS_CRC_AVR_RAMPZ_SET_TO_PAGE
+#define FCS_CRC_AVR_RAMPZ_BACK_TO_CALLERS
 #endif
 #if FCS_CRC_TABLE_MEMORY == FCS_CRC_TABLE_AVR_FLASH
 /* clang-format off */
@@ -208,25 +218,38 @@ static inline uint32_t fcs_crc_avr_update_bytes(uint32_t value, const uint8_t *b
 #define FCS_CRC_AVR_BYTE_STEPS_THROUGH(pair_and_registers) \
     FCS_CRC_AVR_BYTE_STEPS(pair_and_registers)
 
-/* address: the bytes' flash address (its low 16 bits; RAMPZ holds the rest), left past them.
+#if FCS_CRC_AVR_FAR_FLASH
+#define FCS_CRC_AVR_RAMPZ_OPERANDS , [page] "+r"(*page), [caller_rampz] "=&r"(caller_rampz)
+#else
+#define FCS_CRC_AVR_RAMPZ_OPERANDS
+#endif
+
+/* address, page: the bytes' flash address, bits 0-15 and 16-23, each left past the bytes.
  * count: from 1, or 0 for 65536. */
 static inline uint32_t fcs_crc_avr_update_flash_bytes(uint32_t value, uint16_t *address,
-                                                      uint16_t count) {
+                                                      uint8_t *page, uint16_t count) {
     uint8_t byte, e0, e1, e2, e3, constant;
     uint16_t entry;
+#if FCS_CRC_AVR_FAR_FLASH
+    uint8_t caller_rampz;
+#else
+    (void)page; /* 0: no part without elpm has flash past 64 KiB */
+#endif
     /* clang-format off */
     __asm__(
+        FCS_CRC_AVR_RAMPZ_SET_TO_PAGE
         FCS_CRC_AVR_SET_CONSTANT
         "1:\n\t"
         FCS_CRC_AVR_FROM_FLASH_BYTE
         FCS_CRC_AVR_BYTE_STEPS_THROUGH(FCS_CRC_AVR_FROM_FLASH_TABLE_PAIR)
         "sbiw %[count], 1\n\t"
         "brne 1b\n\t"
+        FCS_CRC_AVR_RAMPZ_BACK_TO_CALLERS
         "clr __zero_reg__"
         : [value] "+r"(value), [address] FCS_CRC_AVR_FROM_FLASH_ADDRESS(*address),
           [count] "+w"(count), [entry] FCS_CRC_AVR_FROM_FLASH_ENTRY_POINTER(entry),
           [byte] "=&r"(byte), [e0] "=&r"(e0), [e1] "=&r"(e1), [e2] "=&r"(e2), [e3] "=&r"(e3),
-          [constant] "=&d"(constant)
+          [constant] "=&d"(constant) FCS_CRC_AVR_RAMPZ_OPERANDS
         : [table] "i"(fcs_nibble_table)
         : "r0", "memory");
     /* clang-format on */

@@ -151,7 +151,8 @@
 #endif
 
 // The flash entries' reads: past 64 KiB, on a part with elpm, from RAMPZ:Z, with elpm Rd, Z+ in
-// the assembly loop (every part with elpm and lpm Rd, Z+ has it, as section 3 holds).
+// the assembly loop: every part with elpm and lpm Rd, Z+ has it, and section 3 refuses one
+// that does not.
 #if defined(__AVR__) && defined(__AVR_HAVE_ELPM__) && defined(__AVR_HAVE_RAMPZ__)
 #define FCS_CRC_AVR_FAR_FLASH 1
 #else

@@ -41,48 +41,39 @@ static FCS_CRC_CONSTEXPR uint32_t update_bytes(uint32_t value, const uint8_t* by
 
 #if FCS_CRC_AVR_PORT
 // The byte loop over bytes in AVR's flash, at a 32-bit address, which reaches all of it: the
-// same steps as update_bytes, each byte read with lpm, or with elpm from RAMPZ:Z where the part
-// has more than 64 KiB, carrying into RAMPZ across a 64 KiB boundary. RAMPZ is the caller's
-// again on return: avr-gcc assumes it is 0 on the parts whose RAMPZ also extends data
-// addresses (RAMPD), and interrupts save and restore it.
+// same steps as update_bytes, each byte read with lpm, or past 64 KiB with elpm, which reads
+// RAMPZ:Z; RAMPZ is the caller's whenever the compiler's code runs (fcs_crc_avr.h says why).
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the order of fcs_update_flash_far's
 static inline uint32_t update_flash(uint32_t value, uint32_t address, uint32_t count) noexcept {
     if (count == 0) {
         return value;
     }
-#if FCS_CRC_AVR_FAR_FLASH
-    const uint8_t caller_rampz = RAMPZ;
-#endif
 #if FCS_CRC_AVR_BYTE_LOOP != FCS_CRC_AVR_LOOP_NONE
-#if FCS_CRC_AVR_FAR_FLASH
-    RAMPZ = static_cast<uint8_t>(address >> 16);
-#endif
     // The loop counts 16 bits down after each byte and stops at 0, so given 0 it takes 65536
-    // bytes: first the count's low half (65536 where that is 0), then 65536 bytes for each
-    // pass left. Each pass leaves the address past its bytes, where the next starts; one call
-    // of the loop, so that it is inlined once.
+    // bytes: first count - 65536 * passes_left bytes, the count's low half or 65536 where that
+    // is 0, then passes_left = (count - 1) >> 16 passes of 65536. Each pass leaves the address
+    // past its bytes, where the next starts; one call of the loop, so that it is inlined once.
     uint16_t next = static_cast<uint16_t>(address);
+    uint8_t page = static_cast<uint8_t>(address >> 16);
     uint16_t pass = static_cast<uint16_t>(count);
     uint16_t passes_left = static_cast<uint16_t>((count - 1) >> 16);
     do {
-        value = fcs_crc_avr_update_flash_bytes(value, &next, pass);
+        value = fcs_crc_avr_update_flash_bytes(value, &next, &page, pass);
         pass = 0;
     } while (passes_left-- != 0);
 #else
+#if FCS_CRC_AVR_FAR_FLASH
+    const uint8_t caller_rampz = RAMPZ;
+#endif
     for (; count != 0; --count, ++address) {
 #if FCS_CRC_AVR_FAR_FLASH
         value ^= pgm_read_byte_far(address);
-        // Before the entries are read: on a part whose RAMPZ extends data addresses too, the
-        // compiler may read a table in SRAM through Z.
         RAMPZ = caller_rampz;
 #else
         value ^= pgm_read_byte(static_cast<uint16_t>(address));
 #endif
         FCS_CRC_STEP_OVER_BYTE(value);
     }
-#endif
-#if FCS_CRC_AVR_FAR_FLASH
-    RAMPZ = caller_rampz;
 #endif
     return value;
 }

@@ -4,7 +4,8 @@
 # bytes anywhere: an image with 90 KB of PROGMEM data linked before the module, as the Arduino
 # builder links a sketch before its libraries, runs the CRC checks of the bare-metal images in
 # simavr, the table's far address among them, and the checks of bytes in flash past 64 KiB
-# (FCS_TEST_FAR_FLASH), with the assembly loop and with the C++ step, at -Os and -O2.
+# (FCS_TEST_FAR_FLASH), with the assembly loop, with the C++ step and with the table in SRAM,
+# at -Os and -O2.
 # Usage: avr_large_flash_test.sh --work=DIR --source-dir=DIR --mcu=MCU (atmega2560, atmega1284p)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -15,14 +16,17 @@ board=$source_dir/tests/bare_metal
 bash "$board/build_simavr_run.sh" --output="$work/simavr_run"
 
 failures=0
-for loop in assembly cxx_step; do
-  setting=()
-  [ "$loop" = assembly ] || setting=(-DFCS_CRC_AVR_ASSEMBLY=0)
+for loop in assembly cxx_step table_in_sram; do
+  setting=() table_check=-DFCS_TEST_TABLE_IN_FLASH=1
+  case $loop in
+    cxx_step) setting=(-DFCS_CRC_AVR_ASSEMBLY=0) ;;
+    table_in_sram) setting=(-DFCS_CRC_AVR_TABLE_IN_SRAM=1) table_check=-DFCS_TEST_TABLE_IN_RAM=1 ;;
+  esac
   for level in -Os -O2; do
     build=$work/$loop$level
     mkdir -p "$build"
     flags=(-mmcu="$mcu" "$level" -ffunction-sections -fdata-sections -Wall -Wextra -Werror)
-    avr-gcc "${flags[@]}" -std=c99 -DFCS_TEST_TABLE_IN_FLASH=1 -DFCS_TEST_FAR_FLASH=1 -I"$source_dir/src" -I"$board" \
+    avr-gcc "${flags[@]}" -std=c99 "$table_check" -DFCS_TEST_FAR_FLASH=1 -I"$source_dir/src" -I"$board" \
       -c "$board/fcs_crc_image.c" -o "$build/image.o"
     avr-gcc "${flags[@]}" -std=c99 -c "$board/flash_filler.c" -o "$build/filler.o"
     for source in board_avr console; do

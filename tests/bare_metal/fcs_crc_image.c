@@ -223,24 +223,38 @@ static void check_bytes_in_flash(void) {
 /* NOLINTNEXTLINE(bugprone-reserved-identifier, cert-dcl37-c, cert-dcl51-cpp) */
 extern const char _etext[];
 
-/* Past lpm's reach: from below 64 KiB across it, over the code above it, and the whole image in
- * one call, which the far entry takes in more than one piece of its loop's 16-bit count. RAMPZ
- * is the caller's after each call. */
+/* The FCS of `count` bytes of flash at `address`, through fcs_update over copies in SRAM that
+ * avr-libc's reads make (fcs_update is checked against the definition above). */
+/* NOLINTNEXTLINE(bugprone-easily-swappable-parameters): where, then how many, as the module's */
+static uint32_t fcs_of_copies(uint32_t address, uint32_t count) {
+    uint32_t fcs = 0;
+    for (uint32_t done = 0; done < count; done += split_length) {
+        const size_t piece = count - done < split_length ? (size_t)(count - done) : split_length;
+        copy_from_flash(address + done, piece);
+        fcs = fcs_update(fcs, buffer, piece);
+    }
+    return fcs;
+}
+
+/* Past lpm's reach: from below 64 KiB across it, over the code above it, and in one call the
+ * whole image and counts on either side of the loop's 16 bits (65535 near; 65536 from two
+ * starts, one pass), which the far entry takes in more than one pass. Whatever the caller left
+ * in RAMPZ, each entry reads where it is told, and leaves it. */
 static void check_bytes_in_far_flash(void) {
     const uint32_t end = pgm_get_far_address(_etext);
     check(TEXT("the image's code ends above 64 KiB"),
           end > 0x10000u + 2u * (uint32_t)split_length ? 1u : 0u, 1);
     check_flash_from(0x10000u - longest / 2);
     check_flash_from(end - split_length - 4);
-    uint32_t expected = 0;
-    for (uint32_t address = 0; address < end; address += split_length) {
-        const size_t count = end - address < split_length ? (size_t)(end - address) : split_length;
-        copy_from_flash(address, count);
-        expected = fcs_update(expected, buffer, count);
-    }
-    /* Whatever the caller left in RAMPZ, each entry reads where it is told, and leaves it. */
     RAMPZ = 1;
-    check(TEXT("the whole image"), fcs_compute_flash_far(0, end), expected);
+    check(TEXT("the whole image"), fcs_compute_flash_far(0, end), fcs_of_copies(0, end));
+    check(TEXT("65536 bytes"), fcs_compute_flash_far(0, 0x10000u), fcs_of_copies(0, 0x10000u));
+    check(TEXT("65536 bytes from 3"), fcs_compute_flash_far(3, 0x10000u),
+          fcs_of_copies(3, 0x10000u));
+    /* NOLINTNEXTLINE(performance-no-int-to-ptr): flash address 1, as a PROGMEM pointer */
+    const uint8_t *second_byte = (const uint8_t *)(uintptr_t)1;
+    check(TEXT("65535 bytes, near"), fcs_compute_flash(second_byte, 0xFFFFu),
+          fcs_of_copies(1, 0xFFFFu));
     check(TEXT("123456789 in flash, RAMPZ set"), fcs_compute_flash(digits_in_flash, 9),
           0xCBF43926u);
     check(TEXT("RAMPZ as the caller left it"), RAMPZ, 1);
