@@ -67,7 +67,7 @@ avr        tests/bare_metal/console.c            c99     -Itests/bare_metal
 avr        tests/bare_metal/board_avr.c          c99     -Itests/bare_metal
 avr        tests/bare_metal/counter_avr.c        c99     -Itests/bare_metal
 avr        tests/bare_metal/flash_filler.c       c99
-avr        tests/bare_metal/inlined_loop_image.cpp gnu++11 -Itests/bare_metal -fno-exceptions -fno-rtti
+avr        tests/bare_metal/inlined_loop_image.cpp gnu++11 -Itests/bare_metal -DFCS_TEST_FLASH_WRITES=1 -fno-exceptions -fno-rtti
 avr        bench/peer_crcs.c                     c99     -Ibench
 avr-far    src/fcs_crc.cpp                       gnu++11 -fno-exceptions -fno-rtti
 avr-far    tests/bare_metal/fcs_crc_image.c      c99     -Itests/bare_metal -DFCS_TEST_TABLE_IN_FLASH=1 -DFCS_TEST_FAR_FLASH=1

@@ -8,9 +8,10 @@
 //   function), so the image calls the loop itself, through the module's own header.
 // - Flash: a page the image writes with spm, as a bootloader writes an application, and reads
 //   through the public entry before and after writing it again; without the clobber the second
-//   call is taken for the first. This half runs on parts with a read-while-write section, the
-//   ATmega parts' bootloaders', whose spm simavr 1.6 emulates; it has no self-programming for
-//   an ATtiny85, where spm never ends. Both shift paths share each asm's operands and clobbers.
+//   call is taken for the first. This half runs where the build sets FCS_TEST_FLASH_WRITES: on
+//   the ATmega parts, whose bootloader's read-while-write section simavr 1.6 writes with spm; it
+//   has no self-programming for an ATtiny85, where spm never ends. Both shift paths share each
+//   asm's operands and clobbers.
 // SPDX-License-Identifier: MIT
 #include <stddef.h>
 #include <stdint.h>
@@ -40,7 +41,7 @@ static uint8_t frame[frame_length];
 // NOLINTEND(hicpp-avoid-c-arrays, modernize-avoid-c-arrays)
 // NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables, cppcoreguidelines-avoid-c-arrays)
 
-#if defined(RWWSRE)
+#if FCS_TEST_FLASH_WRITES
 // spm erases and writes whole pages, so the bytes are one, aligned to one.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays, hicpp-avoid-c-arrays, modernize-avoid-c-arrays)
 static const uint8_t flash_page[SPM_PAGESIZE] PROGMEM
@@ -80,7 +81,7 @@ extern "C" int image_main(void) {
     }
     const uint32_t zeros = FCS_TEST_UPDATE(0, &frame[0], frame_length);
     bool passed = digits == 0xCBF43926u && zeros == 0xE60914AEu;
-#if defined(RWWSRE)
+#if FCS_TEST_FLASH_WRITES
     write_flash_page(true);
     const uint32_t digits_in_flash = fcs_compute_flash(&flash_page[0], frame_length);
     write_flash_page(false);
