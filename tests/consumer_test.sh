@@ -5,8 +5,10 @@
 # source tree, libraries of a consumer's own (a loaded plugin, an installed static library).
 # Each program must print the check value CBF43926 and keep its own language standard.
 # Installing also checks the tree it makes. Built shared (BUILD_SHARED_LIBS), the library is
-# checked for what it exports, its SONAME and what it needs, and taken all three ways.
-# Usage: consumer_test.sh --mode=install|pkg-config|pkg-config-absolute|subdirectory|libraries|shared
+# checked for what it exports, its SONAME and what it needs, and taken all three ways. Built
+# both ways into one prefix (static-and-shared), each library is found through its component,
+# and a component the package lacks is refused with the ones it has.
+# Usage: consumer_test.sh --mode=install|pkg-config|pkg-config-absolute|subdirectory|libraries|shared|static-and-shared
 #          --source-dir=DIR --build-dir=DIR --work=DIR --cmake=CMAKE --generator=GENERATOR
 #          --config=CONFIG --cxx=CXX --cc=CC --libdir=DIR --mandir=DIR --docdir=DIR
 #          [--flags=FLAGS] [--c-libraries=LIBRARIES]
@@ -24,12 +26,15 @@ install_tree() {
   # The library as the build made it: libfcs_crc.a, or the shared library and its links.
   # (A multi-configuration generator puts it in a folder named for the configuration.)
   libraries=$(cd "$build_dir" && find . -maxdepth 2 -name 'libfcs_crc.*' | sed "s|^.*/|$libdir/|")
+  kind=static
+  [[ $libraries != *.so* ]] || kind=shared
   expected=$(printf '%s\n' bin/fcs include/fcs_crc.h include/fcs_crc.hpp $libraries \
     "$libdir/cmake/fcs_crc/fcs_crcConfig.cmake" "$libdir/cmake/fcs_crc/fcs_crcConfigVersion.cmake" \
+    "$libdir/cmake/fcs_crc/fcs_crc-$kind-targets.cmake" \
     "$libdir/pkgconfig/fcs_crc.pc" "$mandir/man1/fcs.1" "$docdir/LICENSE" | sort)
-  # The export also writes one file of per-configuration settings beside the package.
+  # The export also writes one file of per-configuration settings beside its targets.
   installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' |
-    grep -v "^$libdir/cmake/fcs_crc/fcs_crcConfig-[a-z]*\.cmake$" | sort)
+    grep -v "^$libdir/cmake/fcs_crc/fcs_crc-$kind-targets-[a-z]*\.cmake$" | sort)
   if [ "$installed" != "$expected" ]; then
     echo "install tree differs from what is expected:"
     diff <(echo "$expected") <(echo "$installed") || true
@@ -197,6 +202,23 @@ case $mode in
     origin=(-DCMAKE_PREFIX_PATH="$prefix") ;;
   shared)
     origin=(-DCMAKE_PREFIX_PATH="$prefix") ;;
+  static-and-shared)
+    prefix=$work/prefix
+    for kind in static shared; do
+      shared=OFF
+      [ "$kind" = static ] || shared=ON
+      "$cmake" -S "$source_dir" -B "$work/build-$kind" -G "$generator" -DCMAKE_BUILD_TYPE="$config" \
+        -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" -DBUILD_SHARED_LIBS="$shared" \
+        -DFCS_BUILD_PROGRAM=OFF -DFCS_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DCMAKE_INSTALL_LIBDIR="$libdir" >"$work/configure-$kind.log" ||
+        { cat "$work/configure-$kind.log"; exit 1; }
+      "$cmake" --build "$work/build-$kind" --config "$config" >"$work/build-$kind.log" ||
+        { cat "$work/build-$kind.log"; exit 1; }
+      "$cmake" --install "$work/build-$kind" --config "$config" >/dev/null
+    done
+    [ -f "$prefix/$libdir/libfcs_crc.a" ] && [ -e "$prefix/$libdir/libfcs_crc.so" ] ||
+      { echo "not both libraries in $prefix/$libdir"; ls -l "$prefix/$libdir"; exit 1; }
+    origin=(-DCMAKE_PREFIX_PATH="$prefix") ;;
   subdirectory | libraries)
     origin=(-DFCS_SOURCE_DIR="$source_dir") ;;
   *)
@@ -225,6 +247,47 @@ build_project() {  # build_project NAME LANGUAGE COMPILER [LIBRARIES]: builds te
 built_program() {  # built_program PROJECT NAME
   if [ -x "$work/$1/$2" ]; then echo "$work/$1/$2"; else echo "$work/$1/$config/$2"; fi
 }
+
+if [ "$mode" = static-and-shared ]; then
+  # Each component, and the package's own choice with and without BUILD_SHARED_LIBS: whether
+  # the C consumer needs the shared library says which it linked.
+  base=$work
+  for choice in static shared default:static default-with-BUILD_SHARED_LIBS:shared; do
+    component=${choice%%:*} linked=${choice##*:}
+    origin=(-DCMAKE_PREFIX_PATH="$prefix")
+    case $component in
+      static | shared) origin+=(-DFCS_CRC_COMPONENT="$component") ;;
+      default-with-BUILD_SHARED_LIBS) origin+=(-DBUILD_SHARED_LIBS=ON) ;;
+    esac
+    work=$base/$component
+    mkdir -p "$work"
+    build_project consumer_c C "$cc" "$c_libraries"
+    program=$(built_program consumer_c consumer_c)
+    dynamic=$(readelf --dynamic "$program")
+    needed=$(grep -c 'NEEDED.*libfcs_crc' <<<"$dynamic" || true)
+    if { [ "$linked" = static ] && [ "$needed" != 0 ]; } || { [ "$linked" = shared ] && [ "$needed" = 0 ]; }; then
+      echo "$component: the consumer did not link the $linked library"
+      exit 1
+    fi
+    echo "$component: the $linked library"
+    LD_LIBRARY_PATH="$prefix/$libdir" run_consumer "$program"
+  done
+  # A component the package does not have is refused, with those it has.
+  work=$base/unknown
+  mkdir -p "$work"
+  if "$cmake" -S "$source_dir/tests/consumer_c" -B "$work/consumer_c" -G "$generator" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DFCS_CRC_COMPONENT=no_such_component -DCMAKE_C_COMPILER="$cc" \
+    >"$work/configure.log" 2>&1; then
+    echo "find_package took the component no_such_component"
+    exit 1
+  fi
+  # CMake wraps the message: read with its lines joined.
+  said=$(tr -s ' \n' '  ' <"$work/configure.log")
+  grep -q "fcs_crc has no component no_such_component: its components are static and shared" \
+    <<<"$said" || { cat "$work/configure.log"; exit 1; }
+  echo "no_such_component is refused, with the components there are"
+  exit
+fi
 
 if [ "$mode" = libraries ]; then
   build_project consumer_library CXX "$cxx"
