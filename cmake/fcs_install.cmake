@@ -21,7 +21,7 @@ else()
 endif()
 install(EXPORT fcs_crc FILE fcs_crc-${fcs_library_kind}-targets.cmake NAMESPACE fcs::
         DESTINATION ${package_dir})
-install(FILES cmake/fcs_crcConfig.cmake.in DESTINATION ${package_dir} RENAME fcs_crcConfig.cmake)
+install(FILES cmake/fcs_crcConfig.cmake DESTINATION ${package_dir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/fcs_crcConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/fcs_crcConfigVersion.cmake DESTINATION ${package_dir})
