@@ -159,6 +159,18 @@ concept range_with_count =
 template <typename Iterator>
 concept iterator_pair = std::input_or_output_iterator<std::remove_cvref_t<Iterator>>;
 
+// An iterator that is not a pointer, which no pointer-and-count overload takes.
+template <typename Iterator>
+concept iterator_not_pointer = std::input_or_output_iterator<std::remove_cvref_t<Iterator>> &&
+    !std::is_pointer_v<std::remove_cvref_t<Iterator>>;
+
+// What only an empty braced list converts to: as a std::initializer_list's elements, {} takes
+// it with no conversion at all, before the spans and views it would reach by construction,
+// among which it could not choose. No value converts to it.
+struct no_bytes {
+    no_bytes() = delete;
+};
+
 template <typename Element>
 concept byte_element = std::is_same_v<Element, std::uint8_t> ||
     std::is_same_v<Element, std::byte> || text_character<Element>;
@@ -448,6 +460,12 @@ requires fcs_detail::char_container<Chars>
     "bytes), or a part "                                               \
     "of it, " call "std::span{bytes}.first(count))"
 #define FCS_CRC_ITERATOR_PAIR(call) "a pair of iterators: write " call "std::span{first, last})"
+#define FCS_CRC_ITERATOR_WITH_COUNT(call)                                                \
+    "an iterator is not a pointer: for count elements from a contiguous one write " call \
+    "std::span{iterator, count}); copy any other's into a buffer"
+#define FCS_CRC_EMPTY_BRACES                                                                  \
+    "an empty braced list names no bytes: the FCS of none is 0, and fcs_update(value, none) " \
+    "is value (write std::span<const std::uint8_t>{} for none); or an argument is missing"
 #define FCS_CRC_NOT_ITS_VALUE(call)                                                            \
     "its bytes need not be its value (a container or view holds an address, and what is not "  \
     "trivially copyable may hold its value elsewhere): pass the container or view itself, or " \
@@ -507,6 +525,12 @@ template <typename Iterator> requires fcs_detail::iterator_pair<Iterator>
 FCS_CRC_REFUSED(FCS_CRC_ITERATOR_PAIR("fcs_compute("), fcs_compute, Iterator, Iterator);
 template <typename Iterator> requires fcs_detail::iterator_pair<Iterator>
 FCS_CRC_REFUSED(FCS_CRC_ITERATOR_PAIR("fcs_update(value, "), fcs_update, std::uint32_t, Iterator, Iterator);
+template <typename Iterator, typename Count> requires fcs_detail::iterator_not_pointer<Iterator> && fcs_detail::lone_value<Count>
+FCS_CRC_REFUSED(FCS_CRC_ITERATOR_WITH_COUNT("fcs_compute("), fcs_compute, Iterator, Count);
+template <typename Iterator, typename Count> requires fcs_detail::iterator_not_pointer<Iterator> && fcs_detail::lone_value<Count>
+FCS_CRC_REFUSED(FCS_CRC_ITERATOR_WITH_COUNT("fcs_update(value, "), fcs_update, std::uint32_t, Iterator, Count);
+FCS_CRC_REFUSED(FCS_CRC_EMPTY_BRACES, fcs_compute, std::initializer_list<fcs_detail::no_bytes>);
+FCS_CRC_REFUSED(FCS_CRC_EMPTY_BRACES, fcs_update, std::uint32_t, std::initializer_list<fcs_detail::no_bytes>);
 
 // The pointer-and-count overloads: the kinds whose own words say more, then the rule's.
 FCS_CRC_REFUSED_POINTER(bytes_are_not_its_value, FCS_CRC_NOT_ITS_VALUE);
@@ -539,6 +563,8 @@ FCS_CRC_REFUSED(FCS_CRC_BYTES_BEFORE_COUNT("fcs_update(value, "), fcs_update, st
 #undef FCS_CRC_WIDE_TEXT
 #undef FCS_CRC_RANGE_WITH_COUNT
 #undef FCS_CRC_ITERATOR_PAIR
+#undef FCS_CRC_ITERATOR_WITH_COUNT
+#undef FCS_CRC_EMPTY_BRACES
 #undef FCS_CRC_OF_OBJECTS
 #undef FCS_CRC_OF_ARRAY_ELEMENTS
 #undef FCS_CRC_OF_BYTES

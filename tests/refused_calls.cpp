@@ -142,6 +142,8 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
            fcs_update(0, {std::byte{0x31}, std::byte{0x32}}) ^ fcs_compute({'1', '2'}) ^
            fcs_compute(std::span{view.begin(), view.end()}) ^
            fcs_compute(std::span{frames}.first(count)) ^
+           fcs_compute(std::span{frames.begin(), count}) ^
+           fcs_update(0, std::span{frames.begin(), count}) ^
            static_cast<std::uint32_t>(flags_value.ready) ^
            static_cast<std::uint32_t>(sizeof nothing_value);
     // NOLINTEND(cppcoreguidelines-pro-bounds-array-to-pointer-decay)
@@ -316,6 +318,14 @@ std::uint32_t refused_call(const std::vector<std::uint8_t>& frames, const std::s
     return fcs_compute(&flags_byte, 1);
 #elif CASE == 80  // expect: write std::to_array<std::uint8_t>({...})
     return fcs_update(0, {1, 2, 3});
+#elif CASE == 81  // expect: from a contiguous one write fcs_compute(std::span{iterator, count})
+    return fcs_compute(frames.begin(), count);
+#elif CASE == 82  // expect: write fcs_update(value, std::span{iterator, count})
+    return fcs_update(0, view.begin(), 5);
+#elif CASE == 83  // expect: an empty braced list names no bytes: the FCS of none is 0
+    return fcs_compute({});
+#elif CASE == 84  // expect: and fcs_update(value, none) is value
+    return fcs_update(0, {});
 #endif
 }
 // NOLINTEND(cppcoreguidelines-avoid-c-arrays, readability-function-size)
