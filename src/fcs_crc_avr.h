@@ -224,8 +224,10 @@ static inline uint32_t fcs_crc_avr_update_bytes(uint32_t value, const uint8_t *b
 #define FCS_CRC_AVR_RAMPZ_OPERANDS
 #endif
 
-/* address, page: the bytes' flash address, bits 0-15 and 16-23, each left past the bytes.
- * count: from 1, or 0 for 65536. */
+/* value, byte, e0-e3, constant: as in the loop above. address, page: the bytes' flash address,
+ * bits 0-15 (in X with the table in flash, in Z with it in SRAM) and 16-23, each left past the
+ * bytes. count: a pair sbiw counts down, from 1, or from 0 for 65536. entry: the pair the table
+ * is read through, Z or X, the other one. caller_rampz: RAMPZ as the caller had it. */
 static inline uint32_t fcs_crc_avr_update_flash_bytes(uint32_t value, uint16_t *address,
                                                       uint8_t *page, uint16_t count) {
     uint8_t byte, e0, e1, e2, e3, constant;
