@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -46,7 +47,7 @@ constexpr std::uint32_t fold_by_definition(std::uint32_t value,
                                            std::span<const Byte> bytes) noexcept {
     std::uint32_t reg = ~value;
     for (const Byte byte : bytes) {
-        reg ^= static_cast<std::uint8_t>(byte);
+        reg ^= std::bit_cast<std::uint8_t>(byte);
         for (int bit = 0; bit < 8; ++bit) {
             reg = (reg >> 1) ^ (0xEDB88320u & (0u - (reg & 1u)));
         }
@@ -74,66 +75,56 @@ template <typename Char>
 inline constexpr bool is_char8 = false;
 #endif
 
-template <typename Char>
-concept text_character = std::is_same_v<Char, char> || is_char8<Char>;
+// Arrays and pointers of text name no length of their own. A string literal and a frame held in
+// a char array are the same type, so no count is right for both; a wide literal ends in a wide
+// zero that its bytes would take in. Volatile ones are refused as volatile.
+template <typename Chars, typename Char>
+concept array_of = std::is_array_v<std::remove_reference_t<Chars>> &&
+    std::is_same_v<std::remove_const_t<std::remove_extent_t<std::remove_reference_t<Chars>>>, Char>;
+template <typename Chars, typename Char>
+concept pointer_to = std::is_pointer_v<std::remove_cvref_t<Chars>> &&
+    std::is_same_v<std::remove_const_t<std::remove_pointer_t<std::remove_cvref_t<Chars>>>, Char>;
 
-// A string literal and a frame held in a char array are the same type, so neither can be
-// counted right for both uses: a char array or pointer names no length of its own.
 template <typename Chars>
-concept char_array_or_pointer = (std::is_same_v<std::decay_t<Chars>, char*> ||
-                                 std::is_same_v<std::decay_t<Chars>, const char*>);
+concept char_array = array_of<Chars, char>;
 template <typename Chars>
-concept char8_array_or_pointer =
-    (std::is_pointer_v<std::decay_t<Chars>> &&
-     is_char8<std::remove_const_t<std::remove_pointer_t<std::decay_t<Chars>>>>);
-
-// The same of wide text, whose literals end in a wide zero that the bytes would take in.
+concept char_pointer = pointer_to<Chars, char>;
+#if defined(__cpp_char8_t)
 template <typename Chars>
-concept wide_char_array_or_pointer = std::is_pointer_v<std::decay_t<Chars>> &&
-    (std::is_same_v<std::remove_cv_t<std::remove_pointer_t<std::decay_t<Chars>>>, wchar_t> ||
-     std::is_same_v<std::remove_cv_t<std::remove_pointer_t<std::decay_t<Chars>>>, char16_t> ||
-     std::is_same_v<std::remove_cv_t<std::remove_pointer_t<std::decay_t<Chars>>>, char32_t>);
+concept char8_array = array_of<Chars, char8_t>;
+template <typename Chars>
+concept char8_pointer = pointer_to<Chars, char8_t>;
+#else
+template <typename Chars>
+concept char8_array = false;
+template <typename Chars>
+concept char8_pointer = false;
+#endif
+template <typename Chars>
+concept wide_char_array =
+    array_of<Chars, wchar_t> || array_of<Chars, char16_t> || array_of<Chars, char32_t>;
+template <typename Chars>
+concept wide_char_pointer =
+    pointer_to<Chars, wchar_t> || pointer_to<Chars, char16_t> || pointer_to<Chars, char32_t>;
+template <typename Chars>
+concept text_array = char_array<Chars> || char8_array<Chars> || wide_char_array<Chars>;
 
 // Any other pointer on its own: nothing says how many bytes it points to. An array is not one
 // here; it names its length.
 template <typename Pointer>
 concept pointer_without_count =
-    std::is_pointer_v<std::remove_cvref_t<Pointer>> && !char_array_or_pointer<Pointer> &&
-    !char8_array_or_pointer<Pointer> && !wide_char_array_or_pointer<Pointer>;
+    std::is_pointer_v<std::remove_cvref_t<Pointer>> && !char_pointer<Pointer> &&
+    !char8_pointer<Pointer> && !wide_char_pointer<Pointer>;
 
 // nullptr would otherwise become a text view of a null pointer, read until the process faults.
 template <typename Null>
 concept null_pointer = std::is_null_pointer_v<Null>;
 
-// A braced list of integers is a list of int, whose bytes are not the values written; one of
-// std::uint8_t, std::byte or characters is its bytes.
-template <typename Value>
-concept list_of_non_bytes = (std::is_integral_v<Value> ||
-                             std::is_enum_v<Value>)&&!std::is_same_v<Value, std::uint8_t> &&
-                            !std::is_same_v<Value, std::byte> && !std::is_same_v<Value, char> &&
-                            !is_char8<Value>;
-
 // An integer, a std::byte or another enum given where bytes go: 0 and NULL (an integer in
 // some C++ libraries) meant as no bytes, a count without its bytes, or one value meant as its
-// bytes. The header cannot tell which.
+// bytes or as the byte it holds. The header cannot tell which.
 template <typename Value>
 concept lone_value = std::is_integral_v<Value> || std::is_enum_v<Value>;
-
-// Contiguous containers of char or char8_t other than arrays, whose characters can be read
-// as they are: every byte they hold counts.
-template <typename Chars>
-concept char_container =
-    !std::is_array_v<std::remove_reference_t<Chars>> &&
-    std::ranges::contiguous_range<const Chars&> && std::ranges::sized_range<const Chars&> &&
-    text_character<std::remove_cvref_t<std::ranges::range_reference_t<const Chars&>>> &&
-    !std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Chars&>>>;
-
-// A view of volatile bytes: device memory, say, which the loops would read in widths and an
-// order of their own choosing.
-template <typename Bytes>
-concept volatile_view =
-    (std::ranges::contiguous_range<const Bytes&> &&
-     std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Bytes&>>>);
 
 // A range whose elements are bits handed out through proxies, std::vector<bool>'s: there are
 // no bytes of it to read.
@@ -171,17 +162,20 @@ struct no_bytes {
     no_bytes() = delete;
 };
 
+// The one rule of what the overloads read, through a pointer with a count and in a container,
+// view, array or braced list alike (docs/design.md, "What the C++ overloads take"): elements
+// that are one byte whose bits are all its value, since a count of them is a count of bytes and
+// each is read as its unsigned bits, as C reads it; and through a pointer, void or an
+// incomplete type, where only bytes can be meant. Every other element is refused, with the
+// first of these reasons that is true of it: volatile or atomic; bytes that are not its value
+// (an address, or a value held elsewhere); a std::reference_wrapper; floating point; bytes not
+// all its value (padding); no value at all; and otherwise wider than a byte.
 template <typename Element>
-concept byte_element = std::is_same_v<Element, std::uint8_t> ||
-    std::is_same_v<Element, std::byte> || text_character<Element>;
+concept complete_object = (!std::is_void_v<Element> && requires { sizeof(Element); });
 
-// A contiguous container or view of anything but bytes or text, which the span overloads would
-// need to count in bytes.
-template <typename Elements>
-concept wide_elements =
-    !wide_char_array_or_pointer<Elements> && std::ranges::contiguous_range<const Elements&> &&
-    !byte_element<std::remove_cvref_t<std::ranges::range_reference_t<const Elements&>>> &&
-    !std::is_volatile_v<std::remove_reference_t<std::ranges::range_reference_t<const Elements&>>>;
+template <typename Element>
+concept one_byte_value = sizeof(Element) == 1 && !std::is_volatile_v<Element> &&
+                         std::has_unique_object_representations_v<std::remove_cv_t<Element>>;
 
 // What the pointer-and-count overload reads through a pointer to Object: an array or std::array
 // taken as its elements, at any depth, since its count is theirs.
@@ -199,20 +193,6 @@ template <typename Object, std::size_t Length>
 struct element<std::array<Object, Length>> : element<std::remove_cv_t<Object>> {};
 template <typename Object>
 using element_of = typename element<std::remove_cv_t<Object>>::type;
-
-// The one rule of the pointer-and-count overloads: it takes a pointer and a count where the count
-// cannot be misread. That is where each element is one byte whose bits are all its value
-// (std::uint8_t, unsigned char, std::byte, char, signed char, char8_t, bool, a one-byte enum
-// or struct): a count of elements and a count of bytes are then the same number, and each byte
-// is read as its unsigned bits, as C reads it. And where the element is void or incomplete (an
-// opaque driver type), only bytes can be meant. Every other complete type is refused, since
-// for anything wider the header cannot tell a count of bytes from a count of elements; those
-// whose bytes are not their value are refused in words of their own, which say more.
-template <typename Element>
-concept complete_object = (!std::is_void_v<Element> && requires { sizeof(Element); });
-
-template <typename Element>
-concept one_byte_value = sizeof(Element) == 1 && std::has_unique_object_representations_v<Element>;
 
 template <typename Object>
 struct is_atomic : std::false_type {};
@@ -270,32 +250,77 @@ concept object_with_stray_bytes = plain_object<Object> && std::is_class_v<elemen
 
 // The rest of what the rule refuses: wider integers and enums, structs without padding, and
 // arrays of anything, whose count could be of objects or of bytes (an array of one one-byte
-// object is one byte).
+// object is one byte). An integer may also hold one byte's value, as getchar's int does.
 template <typename Object>
-concept counted_either_way = plain_object<Object> && !one_byte_value<std::remove_cv_t<Object>> &&
-                             !reference_wrapper_object<Object> && !floating_object<Object> &&
-                             !empty_object<Object> && !object_with_stray_bytes<Object>;
+concept wider_than_a_byte = plain_object<Object> && !one_byte_value<std::remove_cv_t<Object>> &&
+                            !reference_wrapper_object<Object> && !floating_object<Object> &&
+                            !empty_object<Object> && !object_with_stray_bytes<Object>;
+template <typename Object>
+concept holds_integers = std::is_integral_v<element_of<Object>>;
 
-// Through a pointer to arrays, a count may be of the arrays, of their elements, which start
-// at &(*data)[0], or of bytes; of arrays of bytes, a count of their elements is one of bytes.
 template <typename Object>
 struct is_std_array : std::false_type {};
 template <typename Object, std::size_t Length>
 struct is_std_array<std::array<Object, Length>> : std::true_type {};
 template <typename Object>
 concept array_object = std::is_array_v<Object> || is_std_array<std::remove_cv_t<Object>>::value;
+
+// Containers, views and arrays given as bytes, by the rule over their elements.
+template <typename Elements>
+concept elements_in_memory = std::ranges::contiguous_range<const Elements&> &&
+    std::ranges::sized_range<const Elements&> && !text_array<Elements>;
+template <typename Elements>
+using element_in = std::remove_reference_t<std::ranges::range_reference_t<const Elements&>>;
+
+template <typename Bytes>
+concept byte_range = elements_in_memory<Bytes> && one_byte_value<element_in<Bytes>>;
+
+// A braced list of numbers is a list of int, wider than a byte; one of bytes is its bytes.
+template <typename Value>
+concept list_of_non_bytes = (std::is_integral_v<Value> ||
+                             std::is_enum_v<Value>)&&!one_byte_value<Value>;
+
+// Objects pointed to, by the rule. Through a pointer to a pointer or to a container or view, the
+// bytes meant are those it points to or holds; through a pointer to arrays, a count may be of
+// the arrays, of their elements, which start at &(*data)[0], or of bytes, and of arrays of
+// bytes a count of their elements is one of bytes.
+template <typename Object>
+concept pointer_object =
+    bytes_are_not_its_value<Object> && std::is_pointer_v<std::remove_cv_t<Object>>;
+template <typename Object>
+concept range_object =
+    bytes_are_not_its_value<Object> && !array_object<Object> &&
+    !std::is_pointer_v<std::remove_cv_t<Object>> && std::ranges::range<const Object&>;
+template <typename Object>
+concept other_address_or_owner =
+    bytes_are_not_its_value<Object> && !pointer_object<Object> && !range_object<Object>;
+template <typename Object>
+concept one_reference_wrapper = reference_wrapper_object<Object> && !array_object<Object>;
+template <typename Object>
+concept array_of_reference_wrappers = reference_wrapper_object<Object> && array_object<Object>;
 template <typename Object>
 concept floating_element = floating_object<Object> && !array_object<Object>;
 template <typename Object>
 concept floating_array = floating_object<Object> && array_object<Object>;
 template <typename Object>
-concept element_counted_either_way = counted_either_way<Object> && !array_object<Object>;
+concept wider_integer =
+    wider_than_a_byte<Object> && !array_object<Object> && holds_integers<Object>;
 template <typename Object>
-concept byte_array_counted_either_way =
-    counted_either_way<Object> && array_object<Object> && one_byte_value<element_of<Object>>;
+concept wider_non_integer = wider_than_a_byte<Object> && !wider_integer<Object>;
 template <typename Object>
-concept array_counted_either_way =
-    counted_either_way<Object> && array_object<Object> && !one_byte_value<element_of<Object>>;
+concept wider_element =
+    wider_than_a_byte<Object> && !array_object<Object> && !holds_integers<Object>;
+template <typename Object>
+concept byte_array =
+    wider_than_a_byte<Object> && array_object<Object> && one_byte_value<element_of<Object>>;
+template <typename Object>
+concept array_of_wider_integers =
+    wider_than_a_byte<Object> && array_object<Object> && !one_byte_value<element_of<Object>> &&
+    holds_integers<Object>;
+template <typename Object>
+concept array_of_wider_elements =
+    wider_than_a_byte<Object> && array_object<Object> && !one_byte_value<element_of<Object>> &&
+    !holds_integers<Object>;
 
 // What a refused call's diagnostic shows g++'s reader: the words to write instead, carried
 // as a parameter's type into the first line, which prints the deleted function's signature.
@@ -344,14 +369,14 @@ struct write_instead {};
 }
 #endif
 
-// std::vector<char>, std::array<char, N>, std::span<const char>, std::string, and the same
-// of char8_t: all their bytes.
-template <typename Chars>
-requires fcs_detail::char_container<Chars>
-[[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value, const Chars& chars) noexcept {
-    using character = std::remove_cvref_t<std::ranges::range_reference_t<const Chars&>>;
-    return fcs_update(value, std::basic_string_view<character>{std::ranges::data(chars),
-                                                               std::ranges::size(chars)});
+// Any container, view or array of one-byte values but text arrays: std::vector<char>,
+// std::array<std::int8_t, N>, std::span<const bool>, std::string, a std::u8string and the like.
+template <typename Bytes>
+requires fcs_detail::byte_range<Bytes>
+[[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value, const Bytes& bytes) noexcept {
+    using element = std::remove_cvref_t<std::ranges::range_reference_t<const Bytes&>>;
+    return fcs_detail::update(
+        value, std::span<const element>{std::ranges::data(bytes), std::ranges::size(bytes)});
 }
 
 [[nodiscard]] constexpr std::uint32_t fcs_compute(std::span<const std::uint8_t> bytes) noexcept {
@@ -372,24 +397,24 @@ requires fcs_detail::char_container<Chars>
 }
 #endif
 
-// A braced list, or an initializer_list, of std::uint8_t, std::byte or characters: its bytes.
+// A braced list, or an initializer_list, of one-byte values: its bytes.
 template <typename Byte>
-requires fcs_detail::byte_element<Byte>
+requires fcs_detail::one_byte_value<Byte>
 [[nodiscard]] constexpr std::uint32_t fcs_update(std::uint32_t value,
                                                  std::initializer_list<Byte> bytes) noexcept {
     return fcs_detail::update(value, std::span<const Byte>{bytes.begin(), bytes.size()});
 }
 
 template <typename Byte>
-requires fcs_detail::byte_element<Byte>
+requires fcs_detail::one_byte_value<Byte>
 [[nodiscard]] constexpr std::uint32_t fcs_compute(std::initializer_list<Byte> bytes) noexcept {
     return fcs_update(0, bytes);
 }
 
-template <typename Chars>
-requires fcs_detail::char_container<Chars>
-[[nodiscard]] constexpr std::uint32_t fcs_compute(const Chars& chars) noexcept {
-    return fcs_update(0, chars);
+template <typename Bytes>
+requires fcs_detail::byte_range<Bytes>
+[[nodiscard]] constexpr std::uint32_t fcs_compute(const Bytes& bytes) noexcept {
+    return fcs_update(0, bytes);
 }
 
 // Refused calls, each declared by FCS_CRC_REFUSED(advice, name, parameters...), so that the
@@ -409,13 +434,18 @@ requires fcs_detail::char_container<Chars>
 #define FCS_CRC_REFUSED(advice, name, ...) \
     std::uint32_t name(__VA_ARGS__, fcs_detail::write_instead<advice> = {}) = delete
 #endif
-#define FCS_CRC_REFUSED_BYTES(kind, advice, parameter)                                         \
-    template <typename Bytes>                                                                  \
-    requires fcs_detail::kind<Bytes> FCS_CRC_REFUSED(advice("fcs_compute("), fcs_compute,      \
-                                                     parameter);                               \
-    template <typename Bytes>                                                                  \
-    requires fcs_detail::kind<Bytes> FCS_CRC_REFUSED(advice("fcs_update(value, "), fcs_update, \
-                                                     std::uint32_t, parameter)
+#define FCS_CRC_REFUSED_WHERE(condition, advice, parameter)                                     \
+    template <typename Bytes>                                                                   \
+    requires condition FCS_CRC_REFUSED(advice("fcs_compute("), fcs_compute, parameter);         \
+    template <typename Bytes>                                                                   \
+    requires condition FCS_CRC_REFUSED(advice("fcs_update(value, "), fcs_update, std::uint32_t, \
+                                       parameter)
+#define FCS_CRC_REFUSED_BYTES(kind, advice, parameter) \
+    FCS_CRC_REFUSED_WHERE(fcs_detail::kind<Bytes>, advice, parameter)
+#define FCS_CRC_REFUSED_RANGE(kind, advice)                                  \
+    FCS_CRC_REFUSED_WHERE((fcs_detail::elements_in_memory<Bytes> &&          \
+                           fcs_detail::kind<fcs_detail::element_in<Bytes>>), \
+                          advice, const Bytes&)
 #define FCS_CRC_REFUSED_POINTER(kind, advice)                                                   \
     template <typename Object>                                                                  \
     requires fcs_detail::kind<Object> FCS_CRC_REFUSED(advice("fcs_compute("), fcs_compute,      \
@@ -424,99 +454,166 @@ requires fcs_detail::char_container<Chars>
     requires fcs_detail::kind<Object> FCS_CRC_REFUSED(advice("fcs_update(value, "), fcs_update, \
                                                       std::uint32_t, const Object*, std::size_t)
 
-// A char array or pointer would be read either up to its first zero byte, which Ethernet
-// frames are full of, or with a literal's terminating zero.
-#define FCS_CRC_TEXT_OR_BYTES(call)                                                             \
-    "a char array or pointer has no length of its own: for text write std::string_view{text}; " \
-    "for bytes std::as_bytes(std::span{frame}), or a pointer and a count"
-#define FCS_CRC_UTF8_TEXT(call) \
-    "a char8_t array or pointer has no length of its own: write std::u8string_view{text}"
-#define FCS_CRC_NULL_POINTER(call) \
-    "a null pointer holds no bytes: for none write std::span<const std::uint8_t>{}"
-#define FCS_CRC_LONE_VALUE(call)                                                              \
-    "a value on its own is not bytes: for none write std::span<const std::uint8_t>{}; for a " \
-    "count, give the bytes before it, " call                                                  \
-    "data, count); for the bytes of a value v, "                                              \
-    "std::as_bytes(std::span{&v, 1})"
+// The words of each refusal: why, then the spelling of each thing the call could have meant,
+// between backquotes, in names that stand for what the call was given: data and count for a
+// pointer and its count, bytes for a count of bytes, text, elements (a container, view or
+// array), value, v (a value) and first and last.
+#define FCS_CRC_TEXT_ENDING_IN_ZERO(view) "for text ending in a zero write `" view "`"
+#define FCS_CRC_CHAR_ARRAY(call)                                           \
+    "a char array has no length of its own: " FCS_CRC_TEXT_ENDING_IN_ZERO( \
+        "std::string_view{text}") "; for all its elements `std::span{text}`"
+#define FCS_CRC_CHAR_POINTER(call)                                           \
+    "a char pointer has no length of its own: " FCS_CRC_TEXT_ENDING_IN_ZERO( \
+        "std::string_view{text}") "; for count bytes `" call "text, count)`"
+#define FCS_CRC_UTF8_ARRAY(call)                                              \
+    "a char8_t array has no length of its own: " FCS_CRC_TEXT_ENDING_IN_ZERO( \
+        "std::u8string_view{text}") "; for all its elements `std::span{text}`"
+#define FCS_CRC_UTF8_POINTER(call)                                              \
+    "a char8_t pointer has no length of its own: " FCS_CRC_TEXT_ENDING_IN_ZERO( \
+        "std::u8string_view{text}") "; for count bytes `" call "text, count)`"
+#define FCS_CRC_WIDE_TEXT \
+    FCS_CRC_TEXT_ENDING_IN_ZERO("std::as_bytes(std::span{std::basic_string_view{text}})")
+#define FCS_CRC_WIDE_ARRAY(call)                                          \
+    "a wide character array has no length of its own: " FCS_CRC_WIDE_TEXT \
+    "; for all its elements `std::as_bytes(std::span{text})`"
+#define FCS_CRC_WIDE_POINTER(call)                                          \
+    "a wide character pointer has no length of its own: " FCS_CRC_WIDE_TEXT \
+    "; for count characters `std::as_bytes(std::span(text, count))`"
+#define FCS_CRC_NONE "for none write `std::span<const std::uint8_t>{}`"
+#define FCS_CRC_NULL_POINTER(call) "a null pointer holds no bytes: " FCS_CRC_NONE
+#define FCS_CRC_LONE_VALUE(call)                                                                  \
+    "a value on its own is not bytes: " FCS_CRC_NONE                                              \
+    "; for a count, give the bytes before it, `" call                                             \
+    "data, count)`; for the bytes of a value v, `std::as_bytes(std::span(&v, 1))`; for the byte " \
+    "it "                                                                                         \
+    "holds, `{static_cast<std::uint8_t>(v)}`"
 #define FCS_CRC_POINTER_WITHOUT_COUNT(call) \
-    "a pointer alone has no count: write " call "data, count), or pass a span of the bytes"
-#define FCS_CRC_BRACED_LIST(call) \
-    "a braced list names no type of byte: write std::to_array<std::uint8_t>({...})"
-#define FCS_CRC_WIDE_TEXT(call)                                                                    \
-    "a wide character array or pointer has no length of its own: take its characters as a view v " \
-    "(std::wstring_view, std::u16string_view or std::u32string_view) and pass "                    \
-    "std::as_bytes(std::span{v.data(), v.size()})"
-#define FCS_CRC_WIDE_ELEMENTS(call) \
-    "its elements are wider than a byte: for their bytes pass std::as_bytes(std::span{elements})"
+    "a pointer alone has no count: write `" call "data, count)`, or pass a span of the bytes"
+#define FCS_CRC_BRACED_LIST(call)                                                                  \
+    "the elements of the list are wider than a byte (a braced list of numbers is a list of int): " \
+    "write `std::to_array<std::uint8_t>({...})`"
 #define FCS_CRC_VOLATILE(call) \
     "volatile or atomic bytes: copy them into an ordinary buffer and pass that"
+#define FCS_CRC_ADDRESSES_WORDS                                                                   \
+    "(a pointer or view holds an address, and what is not trivially copyable may hold its value " \
+    "elsewhere)"
+#define FCS_CRC_RANGE_OF_ADDRESSES(call)                                      \
+    "the bytes of its elements are not their values " FCS_CRC_ADDRESSES_WORDS \
+    ": compute over each in turn"
+#define FCS_CRC_REFERENCE_WRAPPERS(call) \
+    "std::reference_wrappers hold addresses: compute over what each refers to in turn"
+#define FCS_CRC_FLOATING_WORDS                                                                  \
+    "equal floating-point values can differ in bytes (0.0 and -0.0, NaNs): if their bytes are " \
+    "what you mean, "
+#define FCS_CRC_ELEMENTS_BYTES "`std::as_bytes(std::span{elements})`"
+#define FCS_CRC_RANGE_OF_FLOATING(call) FCS_CRC_FLOATING_WORDS "pass " FCS_CRC_ELEMENTS_BYTES
+#define FCS_CRC_STRAY_WORDS "(padding, floating-point members or unused bits of bit-fields)"
+#define FCS_CRC_RANGE_WITH_STRAY_BYTES(call)                                 \
+    "the bytes of its elements are not all their value " FCS_CRC_STRAY_WORDS \
+    ", so equal "                                                            \
+    "elements can differ: compute over their members"
+#define FCS_CRC_EMPTY(call) "an empty type holds no value: there are no bytes to compute over"
+#define FCS_CRC_WIDER_ELEMENTS \
+    "its elements are wider than a byte: for their bytes pass " FCS_CRC_ELEMENTS_BYTES
+#define FCS_CRC_RANGE_OF_WIDER_INTEGERS(call) \
+    FCS_CRC_WIDER_ELEMENTS                    \
+    "; for the byte each holds, "             \
+    "`std::vector<std::uint8_t>(std::begin(elements), std::end(elements))`"
+#define FCS_CRC_RANGE_OF_WIDER_OBJECTS(call) FCS_CRC_WIDER_ELEMENTS
 #define FCS_CRC_PACKED_BITS(call)                                           \
     "std::vector<bool> holds bits, not bytes: put the bytes you mean in a " \
     "std::vector<std::uint8_t> and pass that"
-#define FCS_CRC_NOT_CONTIGUOUS(call) \
-    "the elements are not contiguous: pass a copy, std::vector(elements.begin(), elements.end())"
-#define FCS_CRC_RANGE_WITH_COUNT(call)                                 \
-    "a container or view has a count of its own: pass it alone, " call \
-    "bytes), or a part "                                               \
-    "of it, " call "std::span{bytes}.first(count))"
-#define FCS_CRC_ITERATOR_PAIR(call) "a pair of iterators: write " call "std::span{first, last})"
-#define FCS_CRC_ITERATOR_WITH_COUNT(call)                                                \
-    "an iterator is not a pointer: for count elements from a contiguous one write " call \
-    "std::span{iterator, count}); copy any other's into a buffer"
-#define FCS_CRC_EMPTY_BRACES                                                                  \
-    "an empty braced list names no bytes: the FCS of none is 0, and fcs_update(value, none) " \
-    "is value (write std::span<const std::uint8_t>{} for none); or an argument is missing"
-#define FCS_CRC_NOT_ITS_VALUE(call)                                                            \
-    "its bytes need not be its value (a container or view holds an address, and what is not "  \
-    "trivially copyable may hold its value elsewhere): pass the container or view itself, or " \
-    "its data() and size(), and anything else member by member"
-#define FCS_CRC_REFERENCE_WRAPPER(call) \
-    "a std::reference_wrapper holds an address: pass what it refers to, ref.get()"
+#define FCS_CRC_NOT_CONTIGUOUS(call)                                                \
+    "the elements are not contiguous: pass a copy, `std::vector(elements.begin(), " \
+    "elements.end())`"
+#define FCS_CRC_RANGE_WITH_COUNT(call)                                  \
+    "a container or view has a count of its own: pass it alone, `" call \
+    "elements)`, or a part of it, `" call "std::span{elements}.first(count))`"
+#define FCS_CRC_ITERATOR_PAIR(call) "a pair of iterators: write `" call "std::span(first, last))`"
+#define FCS_CRC_ITERATOR_WITH_COUNT(call)                                                 \
+    "an iterator is not a pointer: for count elements from a contiguous one write `" call \
+    "std::span(iterator, count))`; copy the elements of any other into a buffer"
+#define FCS_CRC_EMPTY_BRACES                             \
+    "an empty braced list names no bytes: " FCS_CRC_NONE \
+    " (the FCS of none is 0, and "                       \
+    "continued from a value it is that value); or an argument is missing"
+#define FCS_CRC_POINTER_TO_POINTER(call)                                                   \
+    "the bytes of a pointer are an address: for count bytes where it points, write `" call \
+    "*data, count)`; for several pointers, compute over each in turn"
+#define FCS_CRC_POINTER_TO_RANGE(call)                                                        \
+    "the bytes of a container or view are not its elements: for the one it points to, write " \
+    "`" call "*data)`; for several, compute over each in turn"
+#define FCS_CRC_NOT_ITS_VALUE(call)                        \
+    "its bytes are not its value " FCS_CRC_ADDRESSES_WORDS \
+    ": compute over what it holds, "                       \
+    "member by member or element by element"
+#define FCS_CRC_REFERENCE_WRAPPER(call)                                                         \
+    "a std::reference_wrapper holds an address: for the one it points to, pass what it refers " \
+    "to, `" call "data->get())`; for several, compute over each in turn"
 // Each reading of a count, spelled right: of the objects pointed to, of the elements of the
-// arrays pointed to, of bytes.
+// arrays pointed to, of bytes, and of bytes held one to an integer.
 #define FCS_CRC_OF_OBJECTS(call, objects) \
-    "for " objects " write " call "std::as_bytes(std::span{data, count}))"
+    "for " objects " write `" call "std::as_bytes(std::span(data, count)))`"
 #define FCS_CRC_OF_ARRAY_ELEMENTS(call) \
-    "; for their elements " call "std::as_bytes(std::span{&(*data)[0], count}))"
-#define FCS_CRC_OF_BYTES(call) "; for bytes " call "static_cast<const void*>(data), bytes)"
+    "; for their elements `" call "std::as_bytes(std::span(&(*data)[0], count)))`"
+#define FCS_CRC_OF_BYTES(call) "; for bytes `" call "static_cast<const void*>(data), bytes)`"
+#define FCS_CRC_OF_HELD_BYTES(call, range) \
+    "; for the byte each holds, `" call "std::vector<std::uint8_t>(" range "))`"
+#define FCS_CRC_HOLDING_A_BYTE ", and each element could hold a byte"
 #define FCS_CRC_ELEMENTS_OR_BYTES(call)                                                 \
     "the count could be of elements or of bytes: " FCS_CRC_OF_OBJECTS(call, "elements") \
         FCS_CRC_OF_BYTES(call)
+#define FCS_CRC_INTEGERS_OR_BYTES(call)                                                          \
+    "the count could be of elements or of bytes" FCS_CRC_HOLDING_A_BYTE ": " FCS_CRC_OF_OBJECTS( \
+        call, "elements") FCS_CRC_OF_BYTES(call) FCS_CRC_OF_HELD_BYTES(call, "data, data + count")
 #define FCS_CRC_ARRAYS_OR_BYTES(call)                                               \
     "the count could be of arrays or of bytes: " FCS_CRC_OF_OBJECTS(call, "arrays") \
         FCS_CRC_OF_BYTES(call)
 #define FCS_CRC_ARRAYS_ELEMENTS_OR_BYTES(call)                                          \
     "the count could be of arrays, of their elements or of bytes: " FCS_CRC_OF_OBJECTS( \
         call, "arrays") FCS_CRC_OF_ARRAY_ELEMENTS(call) FCS_CRC_OF_BYTES(call)
-#define FCS_CRC_FLOATING_WORDS                                                                  \
-    "equal floating-point values can differ in bytes (0.0 and -0.0, NaNs): if their bytes are " \
-    "what you mean, "
+#define FCS_CRC_ARRAYS_INTEGERS_OR_BYTES(call)                                                     \
+    "the count could be of arrays, of their elements or of bytes" FCS_CRC_HOLDING_A_BYTE           \
+    ": " FCS_CRC_OF_OBJECTS(call, "arrays") FCS_CRC_OF_ARRAY_ELEMENTS(call) FCS_CRC_OF_BYTES(call) \
+        FCS_CRC_OF_HELD_BYTES(call, "&(*data)[0], &(*data)[0] + count")
 #define FCS_CRC_FLOATING(call) \
     FCS_CRC_FLOATING_WORDS FCS_CRC_OF_OBJECTS(call, "elements") FCS_CRC_OF_BYTES(call)
 #define FCS_CRC_FLOATING_ARRAY(call)                                                          \
     FCS_CRC_FLOATING_WORDS FCS_CRC_OF_OBJECTS(call, "arrays") FCS_CRC_OF_ARRAY_ELEMENTS(call) \
         FCS_CRC_OF_BYTES(call)
-#define FCS_CRC_STRAY_BYTES(call)                                                         \
-    "its bytes are not all its value (padding, floating-point members or unused bits of " \
-    "bit-fields), so equal objects can differ: compute over its members"
-#define FCS_CRC_EMPTY(call) "an empty type holds no value: there are no bytes to compute over"
+#define FCS_CRC_STRAY_BYTES(call)                          \
+    "its bytes are not all its value " FCS_CRC_STRAY_WORDS \
+    ", so equal objects "                                  \
+    "can differ: compute over its members"
 #define FCS_CRC_VALUE_FIRST \
-    "the value comes first: fcs_update(value, data, count), or fcs_update(value, bytes)"
-#define FCS_CRC_BYTES_BEFORE_COUNT(call) "the bytes come before their count: " call "data, count)"
+    "the value comes first: `fcs_update(value, data, count)`, or `fcs_update(value, elements)`"
+#define FCS_CRC_BYTES_BEFORE_COUNT(call) "the bytes come before their count: `" call "data, count)`"
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 // clang-format off
-FCS_CRC_REFUSED_BYTES(char_array_or_pointer, FCS_CRC_TEXT_OR_BYTES, Bytes&&);
-FCS_CRC_REFUSED_BYTES(char8_array_or_pointer, FCS_CRC_UTF8_TEXT, Bytes&&);
-FCS_CRC_REFUSED_BYTES(wide_char_array_or_pointer, FCS_CRC_WIDE_TEXT, Bytes&&);
+FCS_CRC_REFUSED_BYTES(char_array, FCS_CRC_CHAR_ARRAY, Bytes&&);
+FCS_CRC_REFUSED_BYTES(char_pointer, FCS_CRC_CHAR_POINTER, Bytes&&);
+FCS_CRC_REFUSED_BYTES(char8_array, FCS_CRC_UTF8_ARRAY, Bytes&&);
+FCS_CRC_REFUSED_BYTES(char8_pointer, FCS_CRC_UTF8_POINTER, Bytes&&);
+FCS_CRC_REFUSED_BYTES(wide_char_array, FCS_CRC_WIDE_ARRAY, Bytes&&);
+FCS_CRC_REFUSED_BYTES(wide_char_pointer, FCS_CRC_WIDE_POINTER, Bytes&&);
 FCS_CRC_REFUSED_BYTES(null_pointer, FCS_CRC_NULL_POINTER, Bytes);
 FCS_CRC_REFUSED_BYTES(lone_value, FCS_CRC_LONE_VALUE, Bytes);
 FCS_CRC_REFUSED_BYTES(pointer_without_count, FCS_CRC_POINTER_WITHOUT_COUNT, Bytes&&);
 FCS_CRC_REFUSED_BYTES(list_of_non_bytes, FCS_CRC_BRACED_LIST, std::initializer_list<Bytes>);
-FCS_CRC_REFUSED_BYTES(wide_elements, FCS_CRC_WIDE_ELEMENTS, const Bytes&);
-FCS_CRC_REFUSED_BYTES(volatile_view, FCS_CRC_VOLATILE, const Bytes&);
 FCS_CRC_REFUSED_BYTES(packed_bits, FCS_CRC_PACKED_BITS, const Bytes&);
 FCS_CRC_REFUSED_BYTES(not_contiguous, FCS_CRC_NOT_CONTIGUOUS, const Bytes&);
+
+// Containers, views and arrays, by the rule over their elements.
+FCS_CRC_REFUSED_RANGE(volatile_object, FCS_CRC_VOLATILE);
+FCS_CRC_REFUSED_RANGE(bytes_are_not_its_value, FCS_CRC_RANGE_OF_ADDRESSES);
+FCS_CRC_REFUSED_RANGE(reference_wrapper_object, FCS_CRC_REFERENCE_WRAPPERS);
+FCS_CRC_REFUSED_RANGE(floating_object, FCS_CRC_RANGE_OF_FLOATING);
+FCS_CRC_REFUSED_RANGE(object_with_stray_bytes, FCS_CRC_RANGE_WITH_STRAY_BYTES);
+FCS_CRC_REFUSED_RANGE(empty_object, FCS_CRC_EMPTY);
+FCS_CRC_REFUSED_RANGE(wider_integer, FCS_CRC_RANGE_OF_WIDER_INTEGERS);
+FCS_CRC_REFUSED_RANGE(wider_non_integer, FCS_CRC_RANGE_OF_WIDER_OBJECTS);
+
 template <typename Bytes, typename Count> requires fcs_detail::range_with_count<Bytes> && fcs_detail::lone_value<Count>
 FCS_CRC_REFUSED(FCS_CRC_RANGE_WITH_COUNT("fcs_compute("), fcs_compute, const Bytes&, Count);
 template <typename Bytes, typename Count> requires fcs_detail::range_with_count<Bytes> && fcs_detail::lone_value<Count>
@@ -532,17 +629,22 @@ FCS_CRC_REFUSED(FCS_CRC_ITERATOR_WITH_COUNT("fcs_update(value, "), fcs_update, s
 FCS_CRC_REFUSED(FCS_CRC_EMPTY_BRACES, fcs_compute, std::initializer_list<fcs_detail::no_bytes>);
 FCS_CRC_REFUSED(FCS_CRC_EMPTY_BRACES, fcs_update, std::uint32_t, std::initializer_list<fcs_detail::no_bytes>);
 
-// The pointer-and-count overloads: the kinds whose own words say more, then the rule's.
-FCS_CRC_REFUSED_POINTER(bytes_are_not_its_value, FCS_CRC_NOT_ITS_VALUE);
+// The pointer-and-count overloads, by the rule over the objects pointed to.
 FCS_CRC_REFUSED_POINTER(volatile_object, FCS_CRC_VOLATILE);
-FCS_CRC_REFUSED_POINTER(reference_wrapper_object, FCS_CRC_REFERENCE_WRAPPER);
+FCS_CRC_REFUSED_POINTER(pointer_object, FCS_CRC_POINTER_TO_POINTER);
+FCS_CRC_REFUSED_POINTER(range_object, FCS_CRC_POINTER_TO_RANGE);
+FCS_CRC_REFUSED_POINTER(other_address_or_owner, FCS_CRC_NOT_ITS_VALUE);
+FCS_CRC_REFUSED_POINTER(one_reference_wrapper, FCS_CRC_REFERENCE_WRAPPER);
+FCS_CRC_REFUSED_POINTER(array_of_reference_wrappers, FCS_CRC_REFERENCE_WRAPPERS);
 FCS_CRC_REFUSED_POINTER(floating_element, FCS_CRC_FLOATING);
 FCS_CRC_REFUSED_POINTER(floating_array, FCS_CRC_FLOATING_ARRAY);
 FCS_CRC_REFUSED_POINTER(object_with_stray_bytes, FCS_CRC_STRAY_BYTES);
 FCS_CRC_REFUSED_POINTER(empty_object, FCS_CRC_EMPTY);
-FCS_CRC_REFUSED_POINTER(element_counted_either_way, FCS_CRC_ELEMENTS_OR_BYTES);
-FCS_CRC_REFUSED_POINTER(byte_array_counted_either_way, FCS_CRC_ARRAYS_OR_BYTES);
-FCS_CRC_REFUSED_POINTER(array_counted_either_way, FCS_CRC_ARRAYS_ELEMENTS_OR_BYTES);
+FCS_CRC_REFUSED_POINTER(wider_integer, FCS_CRC_INTEGERS_OR_BYTES);
+FCS_CRC_REFUSED_POINTER(wider_element, FCS_CRC_ELEMENTS_OR_BYTES);
+FCS_CRC_REFUSED_POINTER(byte_array, FCS_CRC_ARRAYS_OR_BYTES);
+FCS_CRC_REFUSED_POINTER(array_of_wider_integers, FCS_CRC_ARRAYS_INTEGERS_OR_BYTES);
+FCS_CRC_REFUSED_POINTER(array_of_wider_elements, FCS_CRC_ARRAYS_ELEMENTS_OR_BYTES);
 
 // Arguments out of order.
 template <typename Pointer, typename Count> requires fcs_detail::pointer_without_count<Pointer> && fcs_detail::lone_value<Count>
@@ -557,39 +659,62 @@ template <typename Count, typename Pointer> requires fcs_detail::lone_value<Coun
 FCS_CRC_REFUSED(FCS_CRC_BYTES_BEFORE_COUNT("fcs_update(value, "), fcs_update, std::uint32_t, Count, Pointer&&);
 // clang-format on
 
-#undef FCS_CRC_REFUSED
-#undef FCS_CRC_REFUSED_BYTES
-#undef FCS_CRC_REFUSED_POINTER
-#undef FCS_CRC_WIDE_TEXT
-#undef FCS_CRC_RANGE_WITH_COUNT
+#undef FCS_CRC_ADDRESSES_WORDS
+#undef FCS_CRC_ARRAYS_ELEMENTS_OR_BYTES
+#undef FCS_CRC_ARRAYS_INTEGERS_OR_BYTES
+#undef FCS_CRC_ARRAYS_OR_BYTES
+#undef FCS_CRC_BRACED_LIST
+#undef FCS_CRC_BYTES_BEFORE_COUNT
+#undef FCS_CRC_CHAR_ARRAY
+#undef FCS_CRC_CHAR_POINTER
+#undef FCS_CRC_ELEMENTS_BYTES
+#undef FCS_CRC_ELEMENTS_OR_BYTES
+#undef FCS_CRC_EMPTY
+#undef FCS_CRC_EMPTY_BRACES
+#undef FCS_CRC_FLOATING
+#undef FCS_CRC_FLOATING_ARRAY
+#undef FCS_CRC_FLOATING_WORDS
+#undef FCS_CRC_HOLDING_A_BYTE
+#undef FCS_CRC_INTEGERS_OR_BYTES
 #undef FCS_CRC_ITERATOR_PAIR
 #undef FCS_CRC_ITERATOR_WITH_COUNT
-#undef FCS_CRC_EMPTY_BRACES
-#undef FCS_CRC_OF_OBJECTS
-#undef FCS_CRC_OF_ARRAY_ELEMENTS
-#undef FCS_CRC_OF_BYTES
-#undef FCS_CRC_ARRAYS_OR_BYTES
-#undef FCS_CRC_ARRAYS_ELEMENTS_OR_BYTES
-#undef FCS_CRC_FLOATING_WORDS
-#undef FCS_CRC_FLOATING_ARRAY
-#undef FCS_CRC_TEXT_OR_BYTES
-#undef FCS_CRC_UTF8_TEXT
-#undef FCS_CRC_NULL_POINTER
 #undef FCS_CRC_LONE_VALUE
-#undef FCS_CRC_POINTER_WITHOUT_COUNT
-#undef FCS_CRC_BRACED_LIST
-#undef FCS_CRC_WIDE_ELEMENTS
-#undef FCS_CRC_VOLATILE
-#undef FCS_CRC_PACKED_BITS
+#undef FCS_CRC_NONE
 #undef FCS_CRC_NOT_CONTIGUOUS
 #undef FCS_CRC_NOT_ITS_VALUE
+#undef FCS_CRC_NULL_POINTER
+#undef FCS_CRC_OF_ARRAY_ELEMENTS
+#undef FCS_CRC_OF_BYTES
+#undef FCS_CRC_OF_HELD_BYTES
+#undef FCS_CRC_OF_OBJECTS
+#undef FCS_CRC_PACKED_BITS
+#undef FCS_CRC_POINTER_TO_POINTER
+#undef FCS_CRC_POINTER_TO_RANGE
+#undef FCS_CRC_POINTER_WITHOUT_COUNT
+#undef FCS_CRC_RANGE_OF_ADDRESSES
+#undef FCS_CRC_RANGE_OF_FLOATING
+#undef FCS_CRC_RANGE_OF_WIDER_INTEGERS
+#undef FCS_CRC_RANGE_OF_WIDER_OBJECTS
+#undef FCS_CRC_RANGE_WITH_COUNT
+#undef FCS_CRC_RANGE_WITH_STRAY_BYTES
 #undef FCS_CRC_REFERENCE_WRAPPER
-#undef FCS_CRC_ELEMENTS_OR_BYTES
-#undef FCS_CRC_FLOATING
+#undef FCS_CRC_REFERENCE_WRAPPERS
+#undef FCS_CRC_REFUSED
+#undef FCS_CRC_REFUSED_BYTES
+#undef FCS_CRC_REFUSED_RANGE
+#undef FCS_CRC_REFUSED_WHERE
+#undef FCS_CRC_REFUSED_POINTER
 #undef FCS_CRC_STRAY_BYTES
-#undef FCS_CRC_EMPTY
+#undef FCS_CRC_STRAY_WORDS
+#undef FCS_CRC_TEXT_ENDING_IN_ZERO
+#undef FCS_CRC_UTF8_ARRAY
+#undef FCS_CRC_UTF8_POINTER
 #undef FCS_CRC_VALUE_FIRST
-#undef FCS_CRC_BYTES_BEFORE_COUNT
+#undef FCS_CRC_VOLATILE
+#undef FCS_CRC_WIDER_ELEMENTS
+#undef FCS_CRC_WIDE_ARRAY
+#undef FCS_CRC_WIDE_POINTER
+#undef FCS_CRC_WIDE_TEXT
 
 #if defined(__GNUC__) && !defined(_WIN32)
 #pragma GCC visibility pop

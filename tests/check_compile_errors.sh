@@ -22,16 +22,15 @@ fcs_fresh_folder "$work"
 failures=0
 # shellcheck source=expect_refused.sh
 source "$(dirname "${BASH_SOURCE[0]}")/expect_refused.sh"
+# shellcheck source=refused_cases.sh
+source "$(dirname "${BASH_SOURCE[0]}")/refused_cases.sh"
 
 compile -std=c++20 -DCASE=0 "$source" || { echo "the control case does not compile"; exit 1; }
 echo "the control case compiles: $cxx ${flags[*]}"
-# Each case is a line '#elif CASE == N  // expect: WORDS', followed by its call; they are
-# compiled side by side, each reporting into a file of its own.
-cases=$(sed -nE 's|^#elif CASE == ([0-9]+) +// expect: (.*)$|\1\t\2|p' "$source")
-[ -n "$cases" ] || { echo "no cases in $source"; exit 1; }
+# The cases are compiled side by side, each reporting into a file of its own.
+cases=$(refused_cases "$source")
 while IFS=$'\t' read -r case words; do
-  call=$(awk -v head="#elif CASE == $case " 'index($0, head) == 1 { taking = 1; next }
-    /^#/ { taking = 0 } taking { sub(/^ +/, ""); printf "%s ", $0 }' "$source")
+  call=$(case_call "$source" "$case")
   (failures=0
     expect_refused_on_first_line "$call" "$words" compile -std=c++20 -DCASE="$case" "$source"
     echo "$failures" >"$work/$case.failures") >"$work/$case.log" &

@@ -42,9 +42,11 @@ static_assert(computable<std::u8string_view>);
 static_assert(computable<std::vector<char8_t>>);
 static_assert(computable<std::span<const char8_t>>);
 
-// Wider elements are not bytes, and signed bytes are not read by accident.
+// Other one-byte values are their bytes, as through a pointer; wider elements are not bytes.
+static_assert(computable<std::span<const std::int8_t>>);
+static_assert(computable<std::vector<signed char>>);
+static_assert(computable<std::array<bool, 4>>);
 static_assert(!computable<std::vector<std::uint16_t>>);
-static_assert(!computable<std::span<const std::int8_t>>);
 
 // Refused, with diagnostics that the compile-error checks read: arrays and pointers of
 // characters, which name no length; null pointers and lone values; a pointer without its
@@ -142,6 +144,24 @@ static_assert(!computable<std::array<std::uint32_t, 4>>);
 static_assert(!computable_by_address<const std::uint8_t*>);
 static_assert(!computable_by_address<char* [4]>);
 static_assert(!computable_by_address<volatile std::uint8_t>);
+
+// One rule: a view or an array of an element is taken where a pointer to it with a count is,
+// and refused where that is.
+template <typename Element>
+constexpr bool one_rule = computable<std::span<const Element>> ==
+                          computable_by_address<Element>&& computable<std::array<Element, 2>> ==
+                          computable_by_address<Element>;
+static_assert(one_rule<std::uint8_t> && one_rule<unsigned char> && one_rule<char> &&
+              one_rule<signed char> && one_rule<std::int8_t> && one_rule<char8_t> &&
+              one_rule<std::byte> && one_rule<bool> && one_rule<octet> && one_rule<one_byte> &&
+              one_rule<std::uint8_t[1]>);
+static_assert(one_rule<std::uint8_t[18]> && one_rule<std::array<std::uint8_t, 18>> &&
+              one_rule<std::atomic<std::uint8_t>> && one_rule<volatile std::uint8_t> &&
+              one_rule<std::vector<std::uint8_t>> && one_rule<std::string> &&
+              one_rule<std::span<const std::uint8_t>> && one_rule<const std::uint8_t*> &&
+              one_rule<std::uint32_t> && one_rule<char16_t> && one_rule<colour> &&
+              one_rule<frame_header> && one_rule<float> && one_rule<padded_header> &&
+              one_rule<no_fields> && one_rule<std::reference_wrapper<std::vector<std::uint8_t>>>);
 // NOLINTEND(cppcoreguidelines-avoid-c-arrays)
 
 static_assert(fcs_wire_bytes(0x54AC9BBDu) == std::array<std::uint8_t, 4>{0xBD, 0x9B, 0xAC, 0x54});
@@ -162,6 +182,16 @@ static_assert(fcs_update(fcs_compute("1234"sv), "56789"sv) == 0xCBF43926u);
 static_assert(fcs_update(0x54AC9BBDu, sample_fcs_on_the_wire) == fcs_residue);
 static_assert(fcs_compute(std::span<const std::byte>{}) == 0);
 static_assert(fcs_compute(u8"123456789"sv) == 0xCBF43926u);
+// Each byte of any one-byte type is read as its unsigned bits, in constant evaluation too.
+static_assert(fcs_compute(std::to_array<std::int8_t>({0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37,
+                                                      0x38, 0x39})) == 0xCBF43926u);
+static_assert(fcs_compute(std::to_array<signed char>({-1, -34})) ==
+              fcs_compute(std::to_array<std::uint8_t>({0xFF, 0xDE})));
+static_assert(fcs_compute(std::to_array({octet{0xFF}, octet{0xDE}})) ==
+              fcs_compute(std::to_array<std::uint8_t>({0xFF, 0xDE})));
+static_assert(fcs_compute(std::to_array({one_byte{0xFF}, one_byte{0xDE}})) ==
+              fcs_compute(std::to_array<std::uint8_t>({0xFF, 0xDE})));
+static_assert(fcs_compute({true, false}) == fcs_compute(std::to_array<std::uint8_t>({1, 0})));
 
 // Every overload at every length to 64, each from the same bytes, against the division.
 constexpr std::size_t longest = 64;

@@ -148,6 +148,8 @@ TEST(FcsByteViews, CharContainersCoverAllTheirBytes) {
     }
 }
 
+enum class octet : std::uint8_t {};
+
 // Every way of passing bytes, each given the same bytes: the overload whole, and resumed.
 struct byte_overload {
     const char* name;
@@ -204,6 +206,10 @@ constexpr auto every_byte_form = std::to_array<byte_overload>({
     container_overload<std::vector<char>>("std::vector<char>"),
     container_overload<std::vector<char8_t>>("std::vector<char8_t>"),
     container_overload<std::vector<std::uint8_t>>("std::vector<std::uint8_t>"),
+    container_overload<std::vector<std::int8_t>>("std::vector<std::int8_t>"),
+    container_overload<std::vector<octet>>("std::vector of a one-byte enum"),
+    view_overload<std::span<const signed char>, std::vector<signed char>>(
+        "std::span<const signed char>"),
 });
 
 // Every start off a word boundary, so that an overload that reads past its end or loses a byte
@@ -263,135 +269,19 @@ TEST(FcsCompute, TheResidueIsTheComplementOfTheCataloguedRegister) {
     EXPECT_EQ(fcs_compute(concat(sample_frame, fcs_wire_bytes(0x54AC9BBDu))), fcs_residue);
 }
 
-// The spellings the refused calls give, written as their diagnostics give them, for calls
-// that were once taken and read other bytes than were meant: each covers exactly the bytes
-// meant, computed and continued from a value.
-struct pair16 {
-    std::uint16_t first;
-    std::uint16_t second;
-};
-
-template <typename Object>
-bytes bytes_of(const Object& object) {
-    bytes representation(sizeof object);
-    std::memcpy(representation.data(), &object, sizeof object);
-    return representation;
+// Braced lists and initializer_lists of one-byte values are their bytes, computed and
+// continued from a value. (What the refused calls' advice gives is followed and checked by
+// follow_advice.sh, from the compilers' own messages.)
+TEST(FcsByteViews, BracedListsOfBytesAreTheirBytes) {
+    constexpr std::uint32_t value = 0x54AC9BBDu;
+    const std::initializer_list<std::uint8_t> listed = {0x31, 0x32, 0x33};
+    EXPECT_EQ(fcs_compute(listed), crc32_by_definition(bytes{0x31, 0x32, 0x33}));
+    EXPECT_EQ(fcs_update(value, listed), fcs_update(value, bytes{0x31, 0x32, 0x33}));
+    EXPECT_EQ(fcs_compute({std::byte{0x31}, std::byte{0x32}}),
+              crc32_by_definition(bytes{0x31, 0x32}));
+    EXPECT_EQ(fcs_update(value, {'1', '2'}), fcs_update(value, bytes{0x31, 0x32}));
+    EXPECT_EQ(fcs_compute({true, false, true}), crc32_by_definition(bytes{1, 0, 1}));
 }
-
-constexpr std::uint32_t resumed_from = 0x54AC9BBDu;
-
-void expect_covers(const bytes& meant, std::uint32_t computed, std::uint32_t continued) {
-    EXPECT_EQ(computed, crc32_by_definition(meant));
-    EXPECT_EQ(continued, fcs_update(resumed_from, meant));
-}
-
-// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays): the arrays C code keeps
-TEST(FcsPointerOverloads, TheRefusalsSpellingsCoverTheBytesMeant) {
-    const std::uint32_t value = resumed_from;
-    const pair16 pairs[3] = {{0x3132, 0x3334}, {0x3536, 0x3738}, {0x39AA, 0x0102}};
-    {  // fcs_compute(pairs, 3): three pairs
-        const pair16* data = std::data(pairs);
-        const std::size_t count = 3;
-        expect_covers(bytes_of(pairs), fcs_compute(std::as_bytes(std::span{data, count})),
-                      fcs_update(value, std::as_bytes(std::span{data, count})));
-    }
-    {  // fcs_compute(v.data(), v.size()) over a std::vector of pairs
-        const std::vector<pair16> pair_vector(std::begin(pairs), std::end(pairs));
-        const pair16* data = pair_vector.data();
-        const std::size_t count = pair_vector.size();
-        expect_covers(bytes_of(pairs), fcs_compute(std::as_bytes(std::span{data, count})),
-                      fcs_update(value, std::as_bytes(std::span{data, count})));
-    }
-    // The advice's spelling for a pointer to an array's elements, which serves C arrays too.
-    // NOLINTBEGIN(readability-container-data-pointer)
-    {  // fcs_compute(&a, a.size()) over a std::array of 16-bit words, and of pairs
-        const std::array<std::uint16_t, 3> words{0x0102, 0x0304, 0xA5A5};
-        const auto* data = &words;
-        const std::size_t count = words.size();
-        expect_covers(bytes_of(words), fcs_compute(std::as_bytes(std::span{&(*data)[0], count})),
-                      fcs_update(value, std::as_bytes(std::span{&(*data)[0], count})));
-        const std::array<pair16, 2> pair_array{pairs[0], pairs[1]};
-        const auto* pair_data = &pair_array;
-        expect_covers(bytes_of(pair_array),
-                      fcs_compute(std::as_bytes(std::span{&(*pair_data)[0], pair_array.size()})),
-                      fcs_update(value, std::as_bytes(std::span{&(*pair_data)[0], 2})));
-    }
-    // NOLINTEND(readability-container-data-pointer)
-    {  // fcs_compute(&levels, 4): four floats, through a pointer to their array
-        const float levels[4] = {0.5F, -0.0F, 3.25F, 1e9F};
-        const auto* data = &levels;
-        const std::size_t count = 4;
-        expect_covers(bytes_of(levels), fcs_compute(std::as_bytes(std::span{&(*data)[0], count})),
-                      fcs_update(value, std::as_bytes(std::span{&(*data)[0], count})));
-    }
-    {  // fcs_compute(halves, sizeof halves), fcs_compute(&word, 4), fcs_compute(&pair, sizeof pair)
-        const std::uint16_t halves[3] = {0xBEEF, 0x0001, 0xFFFF};
-        const std::uint16_t* data = std::data(halves);
-        const std::size_t byte_count = sizeof halves;
-        expect_covers(bytes_of(halves), fcs_compute(static_cast<const void*>(data), byte_count),
-                      fcs_update(value, static_cast<const void*>(data), byte_count));
-        const std::uint32_t word = 0xDEADBEEFu;
-        expect_covers(bytes_of(word), fcs_compute(static_cast<const void*>(&word), 4),
-                      fcs_update(value, static_cast<const void*>(&word), 4));
-        const pair16& pair = pairs[2];
-        expect_covers(bytes_of(pair), fcs_compute(static_cast<const void*>(&pair), sizeof pair),
-                      fcs_update(value, static_cast<const void*>(&pair), sizeof pair));
-        // fcs_compute(word), meaning its bytes: the advice's value v
-        expect_covers(bytes_of(word), fcs_compute(std::as_bytes(std::span{&word, 1})),
-                      fcs_update(value, std::as_bytes(std::span{&word, 1})));
-    }
-    {  // fcs_compute({0x31, 0x32, 0x33}), fcs_compute(pieces) over a std::deque
-        expect_covers(bytes{0x31, 0x32, 0x33},
-                      fcs_compute(std::to_array<std::uint8_t>({0x31, 0x32, 0x33})),
-                      fcs_update(value, std::to_array<std::uint8_t>({0x31, 0x32, 0x33})));
-        const std::deque<std::uint8_t> elements(sample_frame.begin(), sample_frame.end());
-        expect_covers(bytes(sample_frame.begin(), sample_frame.end()),
-                      fcs_compute(std::vector(elements.begin(), elements.end())),
-                      fcs_update(value, std::vector(elements.begin(), elements.end())));
-    }
-    {  // fcs_compute(rows, std::size(rows)), fcs_compute(v.data(), v.size()): counts of arrays
-        const std::uint8_t rows[3][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
-        const auto* data = std::data(rows);
-        const std::size_t count = std::size(rows);
-        expect_covers(bytes_of(rows), fcs_compute(std::as_bytes(std::span{data, count})),
-                      fcs_update(value, std::as_bytes(std::span{data, count})));
-        const std::vector<std::array<std::uint8_t, 6>> addresses{{1, 2, 3, 4, 5, 6},
-                                                                 {7, 8, 9, 10, 11, 12}};
-        const auto* address_data = addresses.data();
-        expect_covers(bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-                      fcs_compute(std::as_bytes(std::span{address_data, addresses.size()})),
-                      fcs_update(value, std::as_bytes(std::span{address_data, addresses.size()})));
-    }
-    {  // fcs_compute(L"123"): its characters; fcs_compute(frame, count), fcs_compute(first, last)
-        const std::u16string_view text = u"123";  // the advice's view v
-        expect_covers(bytes_of(std::array<char16_t, 3>{u'1', u'2', u'3'}),
-                      fcs_compute(std::as_bytes(std::span{text.data(), text.size()})),
-                      fcs_update(value, std::as_bytes(std::span{text.data(), text.size()})));
-        const bytes frame(sample_frame.begin(), sample_frame.end());
-        const std::size_t count = 5;
-        expect_covers(bytes(sample_frame.begin(), sample_frame.begin() + 5),
-                      fcs_compute(std::span{frame}.first(count)),
-                      fcs_update(value, std::span{frame}.first(count)));
-        const auto first = frame.begin() + 2;
-        const auto last = frame.end();
-        expect_covers(bytes(sample_frame.begin() + 2, sample_frame.end()),
-                      fcs_compute(std::span{first, last}),
-                      fcs_update(value, std::span{first, last}));
-    }
-    {  // braced lists and initializer_lists of bytes are their bytes
-        const std::initializer_list<std::uint8_t> listed = {0x31, 0x32, 0x33};
-        expect_covers(bytes{0x31, 0x32, 0x33}, fcs_compute(listed), fcs_update(value, listed));
-        expect_covers(bytes{0x31, 0x32}, fcs_compute({std::byte{0x31}, std::byte{0x32}}),
-                      fcs_update(value, {'1', '2'}));
-    }
-    {  // fcs_update(data, count, value) and fcs_compute(count, data)
-        const std::uint8_t* data = sample_frame.data();
-        const std::size_t count = sample_frame.size();
-        expect_covers(bytes(sample_frame.begin(), sample_frame.end()), fcs_compute(data, count),
-                      fcs_update(value, data, count));
-    }
-}
-// NOLINTEND(cppcoreguidelines-avoid-c-arrays)
 
 TEST(FcsPointerOverloads, NullPointerWithNoBytesGivesTheValueItWasGiven) {
     EXPECT_EQ(fcs_compute(nullptr, 0), 0u);
