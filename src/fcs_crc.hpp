@@ -65,16 +65,6 @@ constexpr std::uint32_t update(std::uint32_t value, std::span<const Byte> bytes)
     return ::fcs_update(value, bytes.data(), bytes.size());
 }
 
-// UTF-8 text is a type of its own only where the language has char8_t: -fno-char8_t makes u8
-// literals arrays of char, which the char overloads take.
-#if defined(__cpp_char8_t)
-template <typename Char>
-inline constexpr bool is_char8 = std::is_same_v<Char, char8_t>;
-#else
-template <typename Char>
-inline constexpr bool is_char8 = false;
-#endif
-
 // Arrays and pointers of text name no length of their own. A string literal and a frame held in
 // a char array are the same type, so no count is right for both; a wide literal ends in a wide
 // zero that its bytes would take in. Volatile ones are refused as volatile.
@@ -89,6 +79,8 @@ template <typename Chars>
 concept char_array = array_of<Chars, char>;
 template <typename Chars>
 concept char_pointer = pointer_to<Chars, char>;
+// UTF-8 text is a type of its own only where the language has char8_t: -fno-char8_t makes u8
+// literals arrays of char, which the char overloads take.
 #if defined(__cpp_char8_t)
 template <typename Chars>
 concept char8_array = array_of<Chars, char8_t>;
@@ -458,27 +450,30 @@ requires fcs_detail::byte_range<Bytes>
 // between backquotes, in names that stand for what the call was given: data and count for a
 // pointer and its count, bytes for a count of bytes, text, elements (a container, view or
 // array), value, v (a value) and first and last.
-#define FCS_CRC_TEXT_ENDING_IN_ZERO(view) "for text ending in a zero write `" view "`"
-#define FCS_CRC_CHAR_ARRAY(call)                                           \
-    "a char array has no length of its own: " FCS_CRC_TEXT_ENDING_IN_ZERO( \
-        "std::string_view{text}") "; for all its elements `std::span{text}`"
-#define FCS_CRC_CHAR_POINTER(call)                                           \
-    "a char pointer has no length of its own: " FCS_CRC_TEXT_ENDING_IN_ZERO( \
-        "std::string_view{text}") "; for count bytes `" call "text, count)`"
-#define FCS_CRC_UTF8_ARRAY(call)                                              \
-    "a char8_t array has no length of its own: " FCS_CRC_TEXT_ENDING_IN_ZERO( \
-        "std::u8string_view{text}") "; for all its elements `std::span{text}`"
-#define FCS_CRC_UTF8_POINTER(call)                                              \
-    "a char8_t pointer has no length of its own: " FCS_CRC_TEXT_ENDING_IN_ZERO( \
-        "std::u8string_view{text}") "; for count bytes `" call "text, count)`"
-#define FCS_CRC_WIDE_TEXT \
-    FCS_CRC_TEXT_ENDING_IN_ZERO("std::as_bytes(std::span{std::basic_string_view{text}})")
-#define FCS_CRC_WIDE_ARRAY(call)                                          \
-    "a wide character array has no length of its own: " FCS_CRC_WIDE_TEXT \
-    "; for all its elements `std::as_bytes(std::span{text})`"
-#define FCS_CRC_WIDE_POINTER(call)                                          \
-    "a wide character pointer has no length of its own: " FCS_CRC_WIDE_TEXT \
-    "; for count characters `std::as_bytes(std::span(text, count))`"
+// Text in an array: up to its first zero, as a view of it reads it, or all its elements; through
+// a pointer, up to a zero or a count.
+#define FCS_CRC_TEXT_ARRAY(kind, view, all)                                             \
+    "a " kind " array has no length of its own: for text ending in a zero write `" view \
+    "`; "                                                                               \
+    "for all its elements `" all "`"
+#define FCS_CRC_TEXT_POINTER(kind, view, counted)                                         \
+    "a " kind " pointer has no length of its own: for text ending in a zero write `" view \
+    "`; "                                                                                 \
+    "for count " counted
+#define FCS_CRC_CHAR_ARRAY(call) \
+    FCS_CRC_TEXT_ARRAY("char", "std::string_view{text}", "std::span{text}")
+#define FCS_CRC_CHAR_POINTER(call) \
+    FCS_CRC_TEXT_POINTER("char", "std::string_view{text}", "bytes `" call "text, count)`")
+#define FCS_CRC_UTF8_ARRAY(call) \
+    FCS_CRC_TEXT_ARRAY("char8_t", "std::u8string_view{text}", "std::span{text}")
+#define FCS_CRC_UTF8_POINTER(call) \
+    FCS_CRC_TEXT_POINTER("char8_t", "std::u8string_view{text}", "bytes `" call "text, count)`")
+#define FCS_CRC_WIDE_VIEW "std::as_bytes(std::span{std::basic_string_view{text}})"
+#define FCS_CRC_WIDE_ARRAY(call) \
+    FCS_CRC_TEXT_ARRAY("wide character", FCS_CRC_WIDE_VIEW, "std::as_bytes(std::span{text})")
+#define FCS_CRC_WIDE_POINTER(call)                            \
+    FCS_CRC_TEXT_POINTER("wide character", FCS_CRC_WIDE_VIEW, \
+                         "characters `std::as_bytes(std::span(text, count))`")
 #define FCS_CRC_NONE "for none write `std::span<const std::uint8_t>{}`"
 #define FCS_CRC_NULL_POINTER(call) "a null pointer holds no bytes: " FCS_CRC_NONE
 #define FCS_CRC_LONE_VALUE(call)                                                                  \
@@ -706,7 +701,8 @@ FCS_CRC_REFUSED(FCS_CRC_BYTES_BEFORE_COUNT("fcs_update(value, "), fcs_update, st
 #undef FCS_CRC_REFUSED_POINTER
 #undef FCS_CRC_STRAY_BYTES
 #undef FCS_CRC_STRAY_WORDS
-#undef FCS_CRC_TEXT_ENDING_IN_ZERO
+#undef FCS_CRC_TEXT_ARRAY
+#undef FCS_CRC_TEXT_POINTER
 #undef FCS_CRC_UTF8_ARRAY
 #undef FCS_CRC_UTF8_POINTER
 #undef FCS_CRC_VALUE_FIRST
@@ -714,7 +710,7 @@ FCS_CRC_REFUSED(FCS_CRC_BYTES_BEFORE_COUNT("fcs_update(value, "), fcs_update, st
 #undef FCS_CRC_WIDER_ELEMENTS
 #undef FCS_CRC_WIDE_ARRAY
 #undef FCS_CRC_WIDE_POINTER
-#undef FCS_CRC_WIDE_TEXT
+#undef FCS_CRC_WIDE_VIEW
 
 #if defined(__GNUC__) && !defined(_WIN32)
 #pragma GCC visibility pop

@@ -27,19 +27,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/refused_cases.sh"
 
 compile -std=c++20 -DCASE=0 "$source" || { echo "the control case does not compile"; exit 1; }
 echo "the control case compiles: $cxx ${flags[*]}"
-# The cases are compiled side by side, each reporting into a file of its own.
 cases=$(refused_cases "$source")
+compile_cases "$cases" "$source" "$work" compile -std=c++20
 while IFS=$'\t' read -r case words; do
-  call=$(case_call "$source" "$case")
-  (failures=0
-    expect_refused_on_first_line "$call" "$words" compile -std=c++20 -DCASE="$case" "$source"
-    echo "$failures" >"$work/$case.failures") >"$work/$case.log" &
-  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
-done <<<"$cases"
-wait
-while IFS=$'\t' read -r case _; do
-  cat "$work/$case.log"
-  failures=$((failures + $(cat "$work/$case.failures")))
+  judge_case "$source" "$work" "$case" "$words" || true
 done <<<"$cases"
 
 # Without char8_t a u8 literal is an array of char: the char overloads take it as text, and

@@ -13,6 +13,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
 fcs_take_options "work include source cxx" "$@"
 flags=("${fcs_rest[@]}")
+# shellcheck source=expect_refused.sh
+source "$(dirname "${BASH_SOURCE[0]}")/expect_refused.sh"
 # shellcheck source=refused_cases.sh
 source "$(dirname "${BASH_SOURCE[0]}")/refused_cases.sh"
 fcs_fresh_folder "$work"
@@ -26,14 +28,7 @@ done
 placeholders=(data count bytes text elements value v first last iterator)
 
 cases=$(refused_cases "$source")
-while IFS=$'\t' read -r case _; do
-  (status=0
-    "$cxx" "${flags[@]}" -std=c++20 -fsyntax-only -I"$include" -DCASE="$case" "$source" \
-      >"$work/$case.diagnostics" 2>&1 || status=$?
-    echo "$status" >"$work/$case.status") &
-  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
-done <<<"$cases"
-wait
+compile_cases "$cases" "$source" "$work" "$cxx" "${flags[@]}" -std=c++20 -fsyntax-only -I"$include"
 
 failures=0
 fail() {
@@ -83,13 +78,11 @@ EOF
 
 readings=0
 reached=""
-while IFS=$'\t' read -r case _; do
+while IFS=$'\t' read -r case words; do
   call=$(case_call "$source" "$case")
-  if [ "$(cat "$work/$case.status")" != 1 ]; then
-    fail "case $case, $call: the compiler gave status $(cat "$work/$case.status"), not a refusal"
-    cat "$work/$case.diagnostics"
-    continue
-  fi
+  # Its spellings are read from the refusal the case expects, or not at all.
+  judge_case "$source" "$work" "$case" "$words" >"$work/$case.verdict" ||
+    { cat "$work/$case.verdict"; continue; }
   # The first diagnostic: its error line, and the lines of the header its notes name.
   first=$(grep -m 1 ': error: ' "$work/$case.diagnostics" || true)
   lines=$(awk '/: error: / { errors++ } errors == 1' "$work/$case.diagnostics" |

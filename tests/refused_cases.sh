@@ -2,7 +2,8 @@
 # Sourced by the compile checks: reads a file of refused calls. Each case is a line
 # '#elif CASE == N  // expect: WORDS', then its call, then comment lines that may say what the
 # names in its advice stand for ('// given: ...') and what each spelling must cover
-# ('// meant: ...'), a field continued on comment lines that name none.
+# ('// meant: ...'), a field continued on comment lines that name none; and compiles and judges
+# them, with expect_refused.sh.
 # SPDX-License-Identifier: MIT
 # A case line that does not read so (a formatter may break a long one in two) is not skipped:
 # the list fails.
@@ -29,4 +30,22 @@ case_field() {  # case_field SOURCE CASE FIELD: what the case's FIELD says, on o
     /^\/\// { sub(/^\/\/ */, "")
       if (match($0, /^[a-z]+: /)) { name = substr($0, 1, RLENGTH - 2); $0 = substr($0, RLENGTH + 1) }
       if (name == field) { printf "%s%s", (said ? " " : ""), $0; said = 1 } }'
+}
+compile_cases() {  # compile_cases CASES SOURCE WORK COMMAND...: each case of the list CASES
+  # compiled by COMMAND -DCASE=N SOURCE, side by side, its diagnostics left in WORK/N.diagnostics
+  # and its status in WORK/N.status
+  local cases=$1 source=$2 work=$3 case
+  shift 3
+  while IFS=$'\t' read -r case _; do
+    (status=0
+      "$@" -DCASE="$case" "$source" >"$work/$case.diagnostics" 2>&1 || status=$?
+      echo "$status" >"$work/$case.status") &
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+  done <<<"$cases"
+  wait
+}
+judge_case() {  # judge_case SOURCE WORK CASE WORDS: judge_refused, on the first line, of a case
+  # compile_cases compiled
+  judge_refused first-line "$(case_call "$1" "$3")" "$4" "$(cat "$2/$3.status")" \
+    "$(cat "$2/$3.diagnostics")"
 }
