@@ -4,12 +4,17 @@
 # instead; unless the header builds without char8_t (-fno-char8_t) and still tells text from
 # bytes there; and unless fcs_crc.hpp below C++20 stops at once, naming fcs_crc.h. Each case is
 # compiled as a tool that shows one line of a diagnostic would show it, without carets.
+# Each case's diagnostics stay in the work folder, with a stamp that names the compilation,
+# for follow_advice.sh to read.
 # Usage: check_compile_errors.sh --work=DIR --include=DIR --source=FILE --cxx=CXX [-- FLAGS...]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
 fcs_take_options "work include source cxx" "$@"
 flags=("${fcs_rest[@]}")
+# shellcheck source=refused_cases.sh
+source "$(dirname "${BASH_SOURCE[0]}")/refused_cases.sh"
+compiled_as=$(case_stamp "$source" "$include" "$cxx" "${flags[@]}")
 version=$("$cxx" --version)
 if [[ $version == *clang* ]]; then
   flags+=(-fno-caret-diagnostics)
@@ -22,13 +27,12 @@ fcs_fresh_folder "$work"
 failures=0
 # shellcheck source=expect_refused.sh
 source "$(dirname "${BASH_SOURCE[0]}")/expect_refused.sh"
-# shellcheck source=refused_cases.sh
-source "$(dirname "${BASH_SOURCE[0]}")/refused_cases.sh"
 
 compile -std=c++20 -DCASE=0 "$source" || { echo "the control case does not compile"; exit 1; }
 echo "the control case compiles: $cxx ${flags[*]}"
 cases=$(refused_cases "$source")
 compile_cases "$cases" "$source" "$work" compile -std=c++20
+echo "$compiled_as" >"$work/compiled"
 while IFS=$'\t' read -r case words; do
   judge_case "$source" "$work" "$case" "$words" || true
 done <<<"$cases"

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Fails unless every refusal's advice, followed as written, covers exactly the bytes the call
-# meant. For each case of SOURCE it compiles the refused call, takes the spellings between
-# backquotes from the first line of the compiler's own error, puts each into the call in the
-# names the case gives, and checks the program they make, run under AddressSanitizer and
-# UndefinedBehaviorSanitizer, against the FCS of the bytes the case lists for that reading.
-# A spelling the case has no reading for, a reading with no spelling, a name the case does not
-# give, and a refusal of the header that no case reaches each fail it. Everything it writes
-# goes into the work folder.
-# Usage: follow_advice.sh --work=DIR --include=DIR --source=FILE --cxx=CXX [-- FLAGS...]
+# meant. For each case of SOURCE it reads the diagnostics check_compile_errors.sh left in
+# DIAGNOSTICS for the same compilation, takes the spellings between backquotes from the first
+# line of the compiler's own error, puts each into the call in the names the case gives, and
+# checks the program they make, run under AddressSanitizer and UndefinedBehaviorSanitizer,
+# against the FCS of the bytes the case lists for that reading. Diagnostics of another
+# compilation, or older than the source or the header, a spelling the case has no reading for,
+# a reading with no spelling, a name the case does not give, and a refusal of the header that
+# no case reaches each fail it. Everything it writes goes into the work folder.
+# Usage: follow_advice.sh --work=DIR --diagnostics=DIR --include=DIR --source=FILE --cxx=CXX
+#                         [-- FLAGS...]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
-fcs_take_options "work include source cxx" "$@"
+fcs_take_options "work diagnostics include source cxx" "$@"
 flags=("${fcs_rest[@]}")
 # shellcheck source=expect_refused.sh
 source "$(dirname "${BASH_SOURCE[0]}")/expect_refused.sh"
@@ -28,7 +30,14 @@ done
 placeholders=(data count bytes text elements value v first last iterator)
 
 cases=$(refused_cases "$source")
-compile_cases "$cases" "$source" "$work" "$cxx" "${flags[@]}" -std=c++20 -fsyntax-only -I"$include"
+# The refusals as check_compile_errors.sh compiled them, for this source, header and compiler.
+stamp="$diagnostics/compiled"
+[ -f "$stamp" ] || { echo "no $stamp: run check_compile_errors.sh first"; exit 1; }
+[ "$(cat "$stamp")" = "$(case_stamp "$source" "$include" "$cxx" "${flags[@]}")" ] ||
+  { echo "$diagnostics holds another compilation: $(cat "$stamp")"; exit 1; }
+for file in "$source" "$header"; do
+  [ "$file" -ot "$stamp" ] || { echo "$file is newer than the diagnostics in $diagnostics"; exit 1; }
+done
 
 failures=0
 fail() {
@@ -81,11 +90,11 @@ reached=""
 while IFS=$'\t' read -r case words; do
   call=$(case_call "$source" "$case")
   # Its spellings are read from the refusal the case expects, or not at all.
-  judge_case "$source" "$work" "$case" "$words" >"$work/$case.verdict" ||
+  judge_case "$source" "$diagnostics" "$case" "$words" >"$work/$case.verdict" ||
     { cat "$work/$case.verdict"; continue; }
   # The first diagnostic: its error line, and the lines of the header its notes name.
-  first=$(grep -m 1 ': error: ' "$work/$case.diagnostics" || true)
-  lines=$(awk '/: error: / { errors++ } errors == 1' "$work/$case.diagnostics" |
+  first=$(grep -m 1 ': error: ' "$diagnostics/$case.diagnostics" || true)
+  lines=$(awk '/: error: / { errors++ } errors == 1' "$diagnostics/$case.diagnostics" |
     sed -nE 's|.*fcs_crc\.hpp:([0-9]+):.*|\1|p')
   reached+=" $(tr '\n' ' ' <<<"$lines")"
   spellings=()

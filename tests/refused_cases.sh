@@ -49,3 +49,6 @@ judge_case() {  # judge_case SOURCE WORK CASE WORDS: judge_refused, on the first
   judge_refused first-line "$(case_call "$1" "$3")" "$4" "$(cat "$2/$3.status")" \
     "$(cat "$2/$3.diagnostics")"
 }
+case_stamp() {  # case_stamp SOURCE INCLUDE CXX FLAGS...: what names one compilation of the cases
+  echo "$(realpath "$1") $(realpath "$2") $3 ${*:4}"
+}
