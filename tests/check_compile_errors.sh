@@ -31,7 +31,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/expect_refused.sh"
 compile -std=c++20 -DCASE=0 "$source" || { echo "the control case does not compile"; exit 1; }
 echo "the control case compiles: $cxx ${flags[*]}"
 cases=$(refused_cases "$source")
-compile_cases "$cases" "$source" "$work" compile -std=c++20
+# The headers the source includes, precompiled once for all its cases: most of each case's
+# time is theirs. A compiler that cannot build it fails the check.
+grep '^#include' "$source" >"$work/prelude.hpp"
+[[ $version == *clang* ]] && precompiled=$work/prelude.hpp.pch || precompiled=$work/prelude.hpp.gch
+"$cxx" "${flags[@]}" -std=c++20 -I"$include" -x c++-header "$work/prelude.hpp" -o "$precompiled" ||
+  { echo "the headers of $source do not precompile"; exit 1; }
+compile_cases "$cases" "$source" "$work" compile -std=c++20 -Winvalid-pch -include "$work/prelude.hpp"
 echo "$compiled_as" >"$work/compiled"
 while IFS=$'\t' read -r case words; do
   judge_case "$source" "$work" "$case" "$words" || true
