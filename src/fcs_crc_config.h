@@ -251,7 +251,11 @@
 #define FCS_CRC_CANNOT_THROW __pure__, __nothrow__
 #endif
 
-// 3. Settings that contradict each other or the target.
+// 3. Settings that contradict each other or the target: a value that is not one of the
+// setting's, an old name beside a new one that says otherwise, and a setting that asks for
+// what the target does not have (a form, a loop or a placement of another core). A 0 that
+// turns off what the target never has changes nothing, so that one settings header can serve
+// several targets.
 #if defined(FCS_CRC_LANES) && defined(FCS_CRC_STREAMS) && FCS_CRC_LANES != FCS_CRC_STREAMS
 #error "FCS_CRC_LANES is FCS_CRC_STREAMS's old name: give FCS_CRC_STREAMS alone"
 #endif
@@ -275,6 +279,9 @@
 #if defined(FCS_CRC_AVR_TABLE_IN_SRAM) && FCS_CRC_AVR_TABLE_IN_SRAM != 0 && \
     FCS_CRC_AVR_TABLE_IN_SRAM != 1
 #error "FCS_CRC_AVR_TABLE_IN_SRAM is 0 (flash) or 1 (SRAM)"
+#endif
+#if defined(FCS_CRC_AVR_TABLE_IN_SRAM) && FCS_CRC_AVR_TABLE_IN_SRAM == 1 && !defined(__AVR__)
+#error "FCS_CRC_AVR_TABLE_IN_SRAM=1 is for AVR: elsewhere FCS_NIBBLE_TABLE_ATTRIBUTES places it"
 #endif
 #if defined(FCS_CRC_AVR_ASSEMBLY) && FCS_CRC_AVR_ASSEMBLY != 0 && FCS_CRC_AVR_ASSEMBLY != 1
 #error "FCS_CRC_AVR_ASSEMBLY is 0 (the C++ byte step) or 1 (the assembly loop)"

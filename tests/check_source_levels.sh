@@ -36,8 +36,9 @@ for compiler_and_flags in "$@"; do
       fi
     done
   done
-  # settings|the words they are refused with|where: any, not-x86-64, avr or no-lpmx. The names
-  # before 3.7 are read as the new ones, and refused beside a new one that says otherwise.
+  # settings|the words they are refused with|where: any, not-x86-64, avr, not-avr or no-lpmx.
+  # The names before 3.7 are read as the new ones, and refused beside a new one that says
+  # otherwise.
   contradictions=(
     "-DFCS_CRC_STREAMS=2|FCS_CRC_STREAMS is 0 or 1|any"
     "-DFCS_CRC_LANES=2|FCS_CRC_STREAMS is 0 or 1|any"
@@ -51,6 +52,7 @@ for compiler_and_flags in "$@"; do
     "-DFCS_NIBBLE_TABLE_ATTRIBUTES=|places fcs_nibble_table, not FCS_NIBBLE_TABLE_ATTRIBUTES|avr"
     "-DFCS_CRC_AVR_ASSEMBLY=2|FCS_CRC_AVR_ASSEMBLY is 0 (the C++ byte step) or 1|any"
     "-DFCS_CRC_AVR_ASSEMBLY=1|needs an AVR core with lpm Rd, Z+|no-lpmx"
+    "-DFCS_CRC_AVR_TABLE_IN_SRAM=1|is for AVR: elsewhere FCS_NIBBLE_TABLE_ATTRIBUTES|not-avr"
   )
   macros=$("$compiler" "${flags[@]}" -dM -E -x c++ /dev/null) ||
     { echo "check_source_levels.sh: '$compiler ${flags[*]} -dM -E' failed" >&2; exit 1; }
@@ -60,6 +62,7 @@ for compiler_and_flags in "$@"; do
     case $where in
       not-x86-64) ! grep -q '__x86_64__' <<<"$macros" || continue ;;
       avr) grep -q '__AVR__' <<<"$macros" || continue ;;
+      not-avr) ! grep -q '__AVR__' <<<"$macros" || continue ;;
       no-lpmx) ! grep -q '__AVR_HAVE_LPMX__' <<<"$macros" || continue ;;
     esac
     expect_refused "$compiler ${flags[*]} $setting" "$words" "$compiler" "${flags[@]}" "${settings[@]}" \

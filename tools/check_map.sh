@@ -4,9 +4,10 @@
 # commands the row stands for, each in backquotes, where {a,b} stands for a, then b, as in the
 # shell's brace expansion. For every one the header is preprocessed (-dM -E), with no setting
 # but the command's own, and each column must read as its results read below, in wording();
-# the AVX2 form's column is read also with -DFCS_CRC_AVX2_FORM=2 and -DFCS_CRC_AVX2_FORM=1. Fails too
-# where a row names a compiler that is not installed, where a command's results have no
-# wording here, and where the table has a column this script does not check. The first
+# the AVX2 form's column is read also with -DFCS_CRC_AVX2_FORM=FCS_CRC_AUTO and
+# -DFCS_CRC_AVX2_FORM=1. Fails too where a row names a compiler that is not installed, where a
+# command's results have no wording here, and where the table has a column this script does
+# not check. The first
 # column only names the row: what a row stands for is its commands.
 # Usage: tools/check_map.sh [MAP]   (MAP defaults to docs/map.md; needs the compilers the
 #                                    table names)
