@@ -88,37 +88,50 @@ namespace {
 
 typedef __m256i vector;
 
-constexpr size_t lane_count = 32;
-constexpr size_t block_lane_length = 64;
-constexpr size_t block_length = lane_count * block_lane_length;
+constexpr size_t lane_count = fcs_avx2_lane_count;
+constexpr size_t block_lane_length = fcs_avx2_block_lane_length;
+constexpr size_t block_length = fcs_avx2_block_length;
+// The levels of the tree that joins all the lanes of a register.
+constexpr int all_lane_levels = 5;
+static_assert(size_t{1} << all_lane_levels == lane_count, "a register's lanes join in 5 levels");
 
 // Where fcs_avx2_powers keeps what lanes of L bytes need: x^(8L), x^(16L) and x^(32L), in a
 // row, to join 32 of them, and x^(8 * 32L) to merge a second chain of them into the first;
 // and the carries of blocks, one alone into a pair (x^(8 * 31 * 64)) and a pair into the
 // next (x^(8 * 63 * 64)).
 constexpr size_t join_powers_at(size_t lane_length) {
-    return lane_length == 8    ? 0
-           : lane_length == 16 ? 1
-           : lane_length == 32 ? 2
-           : lane_length == 64 ? 3
-                               : 6;
+    return lane_length == 8                   ? 0
+           : lane_length == 16                ? 1
+           : lane_length == 32                ? 2
+           : lane_length == block_lane_length ? 3
+                                              : 6;
 }
 constexpr size_t merge_power_at(size_t lane_length) {
     return lane_length == 24 ? 9 : lane_length == 32 ? 10 : 13;
 }
 constexpr size_t block_carry_at = 11;
 constexpr size_t pair_carry_at = 12;
-static_assert(fcs_avx2_power_bytes[join_powers_at(8)] == 8 &&
-                  fcs_avx2_power_bytes[join_powers_at(16)] == 16 &&
-                  fcs_avx2_power_bytes[join_powers_at(24)] == 24 &&
-                  fcs_avx2_power_bytes[join_powers_at(32)] == 32 &&
-                  fcs_avx2_power_bytes[join_powers_at(64)] == 64 &&
-                  fcs_avx2_power_bytes[merge_power_at(24)] == 32 * 24 &&
-                  fcs_avx2_power_bytes[merge_power_at(32)] == 32 * 32 &&
-                  fcs_avx2_power_bytes[merge_power_at(64)] == 32 * 64 &&
-                  fcs_avx2_power_bytes[block_carry_at] == 31 * 64 &&
-                  fcs_avx2_power_bytes[pair_carry_at] == 63 * 64,
+constexpr bool joins_lanes_of(size_t lane_length) {
+    return fcs_avx2_power_bytes[join_powers_at(lane_length)] == lane_length &&
+           fcs_avx2_power_bytes[join_powers_at(lane_length) + 1] == 2 * lane_length &&
+           fcs_avx2_power_bytes[join_powers_at(lane_length) + 2] == 4 * lane_length;
+}
+static_assert(joins_lanes_of(8) && joins_lanes_of(16) && joins_lanes_of(24) && joins_lanes_of(32) &&
+                  joins_lanes_of(block_lane_length) &&
+                  fcs_avx2_power_bytes[merge_power_at(24)] == lane_count * 24 &&
+                  fcs_avx2_power_bytes[merge_power_at(32)] == lane_count * 32 &&
+                  fcs_avx2_power_bytes[merge_power_at(block_lane_length)] == block_length &&
+                  fcs_avx2_power_bytes[block_carry_at] == block_length - block_lane_length &&
+                  fcs_avx2_power_bytes[pair_carry_at] == 2 * block_length - block_lane_length,
               "each use finds its power where fcs_avx2_powers keeps it");
+// The head's paths, in the order run_head tries them: each holds the lanes it runs.
+static_assert(fcs_avx2_head_lanes_up_to[0] == 8 * lane_count &&
+                  fcs_avx2_head_lanes_up_to[1] == 16 * lane_count &&
+                  fcs_avx2_head_lanes_up_to[2] == 32 * lane_count &&
+                  fcs_avx2_head_lanes_up_to[3] == 2 * 24 * lane_count &&
+                  2 * 32 * lane_count >= block_length &&
+                  fcs_avx2_four_streams_up_to < fcs_avx2_head_lanes_up_to[0],
+              "each head path's lanes hold the bytes it takes, and the last any head");
 
 // Byte n of the plane, in both halves, holds nibbles k and k + 4 of entry n of the 16 words.
 template <int k>
@@ -630,8 +643,13 @@ FCS_AVX2_INLINE uint32_t run_behind_zeros(uint32_t reg, const uint8_t* bytes, si
 // look-ups with the folded table, three streams of 16 bytes and, before them, a first piece of
 // up to 16 bytes, which runs beside them and is joined as any first piece is, whatever its
 // length. Three products of single values by x^(8 * 16), in turn, join them.
-constexpr size_t four_stream_length = 16;
-constexpr size_t four_streams_up_to = 4 * four_stream_length;
+constexpr size_t four_streams_up_to = fcs_avx2_four_streams_up_to;
+constexpr size_t four_stream_length = four_streams_up_to / 4;
+static_assert(four_stream_length * 4 == four_streams_up_to &&
+                  fcs_avx2_power_bytes[join_powers_at(four_stream_length)] == four_stream_length &&
+                  four_streams_up_to - 3 * four_stream_length <= four_stream_length &&
+                  fcs_avx2_from >= 3 * four_stream_length,
+              "four streams of equal length and a first piece of at most one, joined by its power");
 
 inline void step_over(uint32_t& value, uint8_t byte) noexcept {
     value ^= byte;
@@ -682,16 +700,16 @@ FCS_AVX2_INLINE uint32_t run_head(uint32_t value, const uint8_t* bytes, size_t c
     if (count <= four_streams_up_to) {
         return run_four_streams(value, bytes, count);
     }
-    if (count <= 8 * lane_count) {
+    if (count <= fcs_avx2_head_lanes_up_to[0]) {
         return ~run_behind_zeros<8, 1>(~value, bytes, count, table);
     }
-    if (count <= 16 * lane_count) {
+    if (count <= fcs_avx2_head_lanes_up_to[1]) {
         return ~run_behind_zeros<16, 1>(~value, bytes, count, table);
     }
-    if (count <= 32 * lane_count) {
+    if (count <= fcs_avx2_head_lanes_up_to[2]) {
         return ~run_behind_zeros<32, 1>(~value, bytes, count, table);
     }
-    if (count <= 48 * lane_count) {
+    if (count <= fcs_avx2_head_lanes_up_to[3]) {
         return ~run_behind_zeros<24, 2>(~value, bytes, count, table);
     }
     return ~run_behind_zeros<32, 2>(~value, bytes, count, table);
@@ -726,7 +744,7 @@ FCS_AVX2_ONCE __attribute__((FCS_CRC_CANNOT_THROW)) uint32_t update(uint32_t val
         next += block_length;
         if (next == end) {
             return ~join_lanes(lanes[0], fcs_avx2_powers + join_powers_at(block_lane_length), table,
-                               5);
+                               all_lane_levels);
         }
         times_power_of(lanes, 1, table, fcs_avx2_powers[block_carry_at]);
     }
@@ -738,7 +756,8 @@ FCS_AVX2_ONCE __attribute__((FCS_CRC_CANNOT_THROW)) uint32_t update(uint32_t val
         run_lanes<block_lane_length, 2>(lanes, next, table);
     }
     merge_chains<block_lane_length>(lanes, table);
-    return ~join_lanes(lanes[1], fcs_avx2_powers + join_powers_at(block_lane_length), table, 5);
+    return ~join_lanes(lanes[1], fcs_avx2_powers + join_powers_at(block_lane_length), table,
+                       all_lane_levels);
 }
 
 static_assert(block_length == fcs_avx2_block_length, "fcs_crc.cpp cuts heads where blocks start");

@@ -13,10 +13,20 @@
 #include "fcs_crc_config.h"
 
 // From 48 bytes the form's loops pay: up to 64 bytes it runs four streams of scalar look-ups,
-// beyond, 32 lanes of a register. Longer inputs go in whole blocks of 2048 bytes after a head
-// of count % 2048 bytes.
+// beyond, lanes in the bytes of a register, 32 at once. Longer inputs go in whole blocks of
+// 32 lanes of 64 bytes after a head of count % 2048 bytes. Every length the form and its
+// tests hang on is written from these.
 constexpr size_t fcs_avx2_from = 48;
-constexpr size_t fcs_avx2_block_length = 2048;
+constexpr size_t fcs_avx2_four_streams_up_to = 64;
+constexpr size_t fcs_avx2_lane_count = 32;
+constexpr size_t fcs_avx2_block_lane_length = 64;
+constexpr size_t fcs_avx2_block_length = fcs_avx2_lane_count * fcs_avx2_block_lane_length;
+// A head past the four streams runs in the shortest lanes that hold it: one chain of 32 lanes
+// of 8, 16 or 32 bytes, then two chains of 24 or 32 bytes, up to a block.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): read by C++11 code without a library
+constexpr size_t fcs_avx2_head_lanes_up_to[4] = {8 * fcs_avx2_lane_count, 16 * fcs_avx2_lane_count,
+                                                 32 * fcs_avx2_lane_count,
+                                                 2 * 24 * fcs_avx2_lane_count};
 
 extern "C" {
 // Continues `value` over `count` bytes, on a processor with AVX2, where count is at least
@@ -38,11 +48,26 @@ constexpr uint32_t fcs_avx2_powers[14] = {
     0xB58F9792u, 0x1D1BE937u, 0x4D47BAE0u,               // 1984, 4032 and 2048 bytes
 };
 // The byte counts, for the proof and for the checks of where each use finds its power: lanes
-// of 8 to 32 bytes take three in a row from their own length on, lanes of 24 the three of
-// their own; two chains of 24 and 32 are merged by the next two; the blocks' carries and merge
-// take the last three.
+// of 8 to 32 bytes and the blocks' lanes take three in a row from their own length on, lanes
+// of 24 the three of their own; two chains of 24 and 32 are merged by the next two; the
+// blocks' carries and merge take the last three. Written from the lengths above, so that a
+// change to one that leaves a power unchanged fails the proof.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): read by C++11 code without a library
-constexpr uint32_t fcs_avx2_power_bytes[14] = {8,  16, 32,  64,   128,  256,  24,
-                                               48, 96, 768, 1024, 1984, 4032, 2048};
+constexpr uint32_t fcs_avx2_power_bytes[14] = {
+    8,
+    16,
+    32,
+    fcs_avx2_block_lane_length,
+    2 * fcs_avx2_block_lane_length,
+    4 * fcs_avx2_block_lane_length,
+    24,
+    48,
+    96,
+    fcs_avx2_lane_count * 24,
+    fcs_avx2_lane_count * 32,
+    (fcs_avx2_lane_count - 1) * fcs_avx2_block_lane_length,
+    (2 * fcs_avx2_lane_count - 1) * fcs_avx2_block_lane_length,
+    fcs_avx2_block_length,
+};
 
 #endif  // FCS_CRC_AVX2_H

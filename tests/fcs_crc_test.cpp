@@ -23,6 +23,9 @@
 #include "crc32_oracles.hpp"
 #include "crc32_reference.hpp"
 #include "fcs_crc.hpp"
+// The lengths where the module's paths change, which the tests probe on every target: the
+// AVX2 form's, and, through the configuration, the portable streams'.
+#include "fcs_crc_avx2.h"
 #if FCS_TEST_WITH_ZLIB
 #include "zlib_crc32.hpp"
 #endif
@@ -233,11 +236,14 @@ void expect_overload_from_every_start(const byte_overload& overload,
 // rounds its size shows.
 TEST(FcsByteOverloads, EveryOverloadGivesTheStandardFcsAtEveryLength) {
     std::mt19937 generator(64u);
-    const bytes buffer = random_bytes(generator, 4099 + 3);
+    constexpr std::size_t longest = 2 * fcs_avx2_block_length + 3;
+    const bytes buffer = random_bytes(generator, longest + 3);
     const bytes before = random_bytes(generator, 7);
     std::vector<std::size_t> lengths(65);
     std::iota(lengths.begin(), lengths.end(), 0);
-    lengths.insert(lengths.end(), {127, 128, 129, 131, 1031, 4099});
+    lengths.insert(lengths.end(),
+                   {FCS_CRC_STREAMS_FROM - 1, FCS_CRC_STREAMS_FROM, FCS_CRC_STREAMS_FROM + 1,
+                    FCS_CRC_STREAMS_FROM + 3, fcs_avx2_head_lanes_up_to[2] + 7, longest});
     for (const auto& overload : every_byte_form) {
         for (const std::size_t length : lengths) {
             expect_overload_from_every_start(overload, buffer, before, length);
@@ -433,9 +439,9 @@ class FcsForms : public testing::Test {
 // cache line, resumed from a value that changes with both.
 TEST_F(FcsForms, EveryLengthFromEveryStartMatchesTheDefinition) {
     std::mt19937 generator(2048u);
-    const bytes input = random_bytes(generator, 2048 + 64);
+    const bytes input = random_bytes(generator, fcs_avx2_block_length + 64);
     const std::span<const std::uint8_t> whole{input};
-    for (std::size_t length = 0; length <= 2048; ++length) {
+    for (std::size_t length = 0; length <= fcs_avx2_block_length; ++length) {
         for (std::size_t start = 0; start < 64; ++start) {
             const std::span<const std::uint8_t> piece = whole.subspan(start, length);
             const std::uint32_t resume = random_fcs(generator);
@@ -449,16 +455,23 @@ TEST_F(FcsForms, EveryLengthFromEveryStartMatchesTheDefinition) {
 }
 
 // Many blocks, carried from one to the next, in pairs and with an odd one first, with heads
-// of every kind before them.
+// of every kind before them: none, the portable form's longest, and each of the AVX2 form's
+// paths at its longest.
 TEST_F(FcsForms, LongInputsMatchTheDefinition) {
     std::mt19937 generator(65536u);
     const bytes input = random_bytes(generator, (std::size_t{16} << 20) + 5);
     const std::span<const std::uint8_t> whole{input};
-    for (const std::size_t length :
-         {std::size_t{2048}, std::size_t{2048 + 1500}, std::size_t{4096}, std::size_t{4096 + 47},
-          std::size_t{4096 + 64}, std::size_t{4096 + 2047}, std::size_t{3} * 2048 + 700,
-          std::size_t{5} * 2048, std::size_t{65536 + 700}, std::size_t{65536 + 1500},
-          std::size_t{1} << 20, whole.size()}) {
+    std::vector<std::size_t> heads{0, fcs_avx2_from - 1, fcs_avx2_four_streams_up_to,
+                                   fcs_avx2_block_length - 1};
+    heads.insert(heads.end(), std::begin(fcs_avx2_head_lanes_up_to),
+                 std::end(fcs_avx2_head_lanes_up_to));
+    std::vector<std::size_t> lengths{std::size_t{1} << 20, whole.size()};
+    for (const std::size_t blocks : {1u, 2u, 3u, 5u, 32u}) {
+        for (const std::size_t head : heads) {
+            lengths.push_back(blocks * fcs_avx2_block_length + head);
+        }
+    }
+    for (const std::size_t length : lengths) {
         const std::span<const std::uint8_t> piece = whole.first(length);
         const std::uint32_t resume = random_fcs(generator);
         const std::uint32_t expected = fcs_detail::fold_by_definition(resume, piece);
@@ -473,7 +486,8 @@ TEST_F(FcsComputeAtTheEndOfMemory, NeitherFormReadsBeyondItsInput) {
     if (!__builtin_cpu_supports("avx2")) {
         GTEST_SKIP() << "this processor has no AVX2";
     }
-    for (std::size_t length = 0; length <= span_; length += length < 2100 ? 1 : 61) {
+    for (std::size_t length = 0; length <= span_;
+         length += length < fcs_avx2_block_length + 64 ? 1 : 61) {
         const std::span<const std::uint8_t> input = ending_at_the_guard(length);
         const std::uint32_t expected = crc32_by_definition(input);
         for (const fcs_form& form : fcs_forms) {
@@ -483,6 +497,61 @@ TEST_F(FcsComputeAtTheEndOfMemory, NeitherFormReadsBeyondItsInput) {
     }
 }
 #endif
+
+// fcs_update, and where the build has both forms and the processor AVX2, each form alone.
+std::vector<fcs_form> every_form() {
+    std::vector<fcs_form> forms{{"fcs_update", fcs_update}};
+#if FCS_TEST_FORMS && FCS_CRC_AVX2
+    if (__builtin_cpu_supports("avx2")) {
+        forms.insert(forms.end(), fcs_forms.begin(), fcs_forms.end());
+    }
+#endif
+    return forms;
+}
+
+// The first length of each path: the portable streams; the AVX2 form, its four streams, each
+// head's lanes; and before one to three blocks, the block itself and each head path again.
+std::vector<std::size_t> first_lengths_of_paths() {
+    std::vector<std::size_t> heads{fcs_avx2_from, fcs_avx2_four_streams_up_to + 1};
+    for (const std::size_t up_to : fcs_avx2_head_lanes_up_to) {
+        heads.push_back(up_to + 1);
+    }
+    std::vector<std::size_t> firsts{FCS_CRC_STREAMS_FROM};
+    for (std::size_t blocks = 0; blocks <= 3; ++blocks) {
+        if (blocks > 0) {
+            firsts.push_back(blocks * fcs_avx2_block_length);
+        }
+        for (const std::size_t head : heads) {
+            firsts.push_back(blocks * fcs_avx2_block_length + head);
+        }
+    }
+    return firsts;
+}
+
+// One byte short of each path, its first length and one past it, from every start within a
+// cache line, in every build: the sanitizers' and the emulated targets' too, where the longer
+// sweeps take every few lengths only.
+TEST(FcsUpdate, EachPathsEdgesFromEveryStartMatchTheDefinition) {
+    const std::vector<std::size_t> firsts = first_lengths_of_paths();
+    std::mt19937 generator(4097u);
+    const bytes input =
+        random_bytes(generator, *std::max_element(firsts.begin(), firsts.end()) + 65);
+    const std::span<const std::uint8_t> whole{input};
+    const std::vector<fcs_form> forms = every_form();
+    for (const std::size_t first : firsts) {
+        for (std::size_t length = first - 1; length <= first + 1; ++length) {
+            for (std::size_t start = 0; start < 64; ++start) {
+                const std::span<const std::uint8_t> piece = whole.subspan(start, length);
+                const std::uint32_t resume = random_fcs(generator);
+                const std::uint32_t expected = fcs_detail::fold_by_definition(resume, piece);
+                for (const fcs_form& form : forms) {
+                    ASSERT_EQ(form.update(resume, piece.data(), piece.size()), expected)
+                        << form.name << ", length " << length << ", start " << start;
+                }
+            }
+        }
+    }
+}
 
 // The splits of the longest input fall inside streams and lanes, on their edges and in the bytes
 // past them, on both sides of the resume.
@@ -633,20 +702,21 @@ TEST(FcsUpdate, ContinuesFromAnyValueAsZlibCrc32Does) {
     EXPECT_EQ(fcs_update(0xFFFFFFFFu, bytes{}), 0xFFFFFFFFu);
 }
 
-// Past the AVX2 form's 2048-byte blocks, to three of them and a partial fourth head: every
-// length from every start off a 64-byte boundary, resumed from a value that is not 0, through
-// fcs_update and, where the build has both forms and the processor AVX2, each form called
-// directly, against zlib. Up to 2048 bytes the forms' own test above holds every length.
-// Builds that run many times slower (sanitizers, emulated targets) take every
-// FCS_TEST_LONG_LENGTH_STRIDE-th length from 2049 on; the variable of that name in the
-// environment, which CI sets under QEMU, overrides it.
+// Past the AVX2 form's first block, to three of them and a fourth head run by its four
+// streams: every length from every start off a 64-byte boundary, resumed from a value that is
+// not 0, through fcs_update and, where the build has both forms and the processor AVX2, each
+// form called directly, against zlib. Up to a block the forms' own test above holds every
+// length. Builds that run many times slower (sanitizers, emulated targets) take every
+// FCS_TEST_LONG_LENGTH_STRIDE-th length past the first block; the variable of that name in the
+// environment, which CI sets under QEMU, overrides it. The edges of the paths are held from
+// every start in every build by the test of them below.
 #ifdef FCS_TEST_LONG_LENGTH_STRIDE
 constexpr std::size_t long_length_stride = FCS_TEST_LONG_LENGTH_STRIDE;
 #else
 constexpr std::size_t long_length_stride = 1;
 #endif
 TEST(FcsUpdate, EveryLengthPastThreeAvx2BlocksFromEveryStartMatchesZlib) {
-    constexpr std::size_t longest = 3 * 2048 + 56;
+    constexpr std::size_t longest = 3 * fcs_avx2_block_length + fcs_avx2_from + 8;
     std::size_t stride = long_length_stride;
     if (const char* given = std::getenv("FCS_TEST_LONG_LENGTH_STRIDE")) {
         stride = std::max<std::size_t>(1, std::strtoul(given, nullptr, 10));
@@ -654,14 +724,9 @@ TEST(FcsUpdate, EveryLengthPastThreeAvx2BlocksFromEveryStartMatchesZlib) {
     std::mt19937 generator(6200u);
     const bytes input = random_bytes(generator, longest + 64);
     const std::span<const std::uint8_t> whole{input};
-    std::vector<fcs_form> forms{{"fcs_update", fcs_update}};
-#if FCS_TEST_FORMS && FCS_CRC_AVX2
-    if (__builtin_cpu_supports("avx2")) {
-        forms.insert(forms.end(), fcs_forms.begin(), fcs_forms.end());
-    }
-#endif
+    const std::vector<fcs_form> forms = every_form();
     std::size_t checked = 0;
-    for (std::size_t length = 2049; length <= longest; length += stride) {
+    for (std::size_t length = fcs_avx2_block_length + 1; length <= longest; length += stride) {
         for (std::size_t start = 0; start < 64; ++start) {
             const std::span<const std::uint8_t> piece = whole.subspan(start, length);
             const std::uint32_t resume = random_fcs(generator) | 1u;
@@ -675,7 +740,7 @@ TEST(FcsUpdate, EveryLengthPastThreeAvx2BlocksFromEveryStartMatchesZlib) {
         ++checked;
     }
     RecordProperty("lengths", static_cast<int>(checked));
-    EXPECT_GE(checked, (longest - 2048) / stride);
+    EXPECT_GE(checked, (longest - fcs_avx2_block_length) / stride);
 }
 
 // zlib's join as a further oracle, over lengths up to its largest (a signed 64-bit count).
