@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails unless docs/calls.md holds the calls that fcs_compute makes for each case below, as
 # traced, and unless each case's summary in docs/map.md ("## The calls", a bullet that starts
-# with the case's name in bold) names functions that run in that order. The module is built
+# with the case's name in bold) names functions that run in that order and states numbers
+# (words, streams, lanes, zero bytes, the head, chains, blocks) that the trace shows. The module is built
 # with -finstrument-functions, whose hooks see every function entered, inlined or not
 # (tests/trace_calls.cpp), so the tree is the sources' calls; x86-64 runs under qemu-x86_64
 # on a processor with AVX2 and on one without, 32-bit ARM under qemu-arm. With --write it
@@ -131,9 +132,106 @@ elif ! diff -u docs/calls.md "$work/calls.md"; then
   fail "docs/calls.md differs from the traces above (+); tools/check_calls.sh --write writes them"
 fi
 
-# Each summary in docs/map.md: its names, in order, among those the case's tree runs.
+# What a trace shows in numbers, one "kind values" line each, in the tree's order:
+#   words N          a word_step ×N
+#   streams S B      update_streams over S streams of B bytes (4 bytes a word_at), or
+#                    run_four_streams's S, one more than the times_power that join them (B -)
+#   lanes N L        run_behind_zeros<L, c>: c chains of the lanes that columns_of reads
+#   zeros Z          the zero bytes those lanes run behind: N * L less the head
+#   head H           the bytes before the blocks, where run_head runs: the count less them
+#   chains C N L     the blocks' run_lanes<L, C, const uint8_t*>: C chains of N lanes of L bytes
+#   blocks K         all the blocks: C of N * L bytes for each call of those
+numbers_of() {  # numbers_of TREE COUNT
+  awk -v count="$2" '
+    { line = $0; match(line, /^ */); depth[NR] = RLENGTH / 2; sub(/^ */, "", line)
+      times[NR] = 1
+      if (match(line, / ×[0-9]+$/)) { times[NR] = substr(line, RSTART + 3) + 0; line = substr(line, 1, RSTART - 1) }
+      name[NR] = line }
+    function below(at, prefix,    j, sum) {  # calls of the functions named prefix... inside node at
+      sum = 0
+      for (j = at + 1; j <= NR && depth[j] > depth[at]; j++)
+        if (index(name[j], prefix) == 1) sum += times[j]
+      return sum
+    }
+    function argument(at, k,    inside, part) {  # template argument k of node at
+      inside = name[at]; sub(/^[^<]*</, "", inside); sub(/>$/, "", inside)
+      split(inside, part, ", "); return part[k]
+    }
+    function children(at, prefix,    j, sum) {  # the same, called by node at itself
+      sum = 0
+      for (j = at + 1; j <= NR && depth[j] > depth[at]; j++)
+        if (depth[j] == depth[at] + 1 && index(name[j], prefix) == 1) sum += times[j]
+      return sum
+    }
+    function lanes_per_chain(at) { return below(at, "lane_start<") / below(at, "columns_of<") }
+    END {
+      blocks = 0; block_bytes = 0
+      for (i = 1; i <= NR; i++)
+        if (name[i] ~ /^run_lanes<[0-9]+, [0-9]+, const uint8_t\*>$/) {
+          blocks += argument(i, 2) * times[i]; block_bytes = lanes_per_chain(i) * argument(i, 1)
+        }
+      head = count - blocks * block_bytes
+      for (i = 1; i <= NR; i++) {
+        if (name[i] == "word_step") print "words", times[i]
+        else if (name[i] ~ /^update_streams</) {
+          indices = name[i]; streams = gsub(/,/, ",", indices) + 1
+          print "streams", streams, 4 * children(i, "word_at") / streams
+        } else if (name[i] == "run_four_streams") print "streams", below(i, "times_power") + 1, "-"
+        else if (name[i] == "run_head") print "head", head
+        else if (name[i] ~ /^run_behind_zeros</) {
+          lanes = argument(i, 2) * lanes_per_chain(i)
+          print "lanes", lanes, argument(i, 1); print "zeros", lanes * argument(i, 1) - head
+        } else if (name[i] ~ /^run_lanes<[0-9]+, [0-9]+, const uint8_t\*>$/) {
+          print "chains", argument(i, 2), lanes_per_chain(i), argument(i, 1)
+        }
+      }
+      if (blocks > 0) print "blocks", blocks
+    }' "$1"
+}
+
+# What a summary states in numbers, in the same kinds, in its order; numbers in words count
+# as numbers. A number the phrases below do not read is one no trace can hold it to.
+stated_numbers() {  # stated_numbers TEXT
+  awk -v text="$1" '
+    BEGIN {
+      split("one two three four five six seven eight nine ten eleven twelve", word, " ")
+      for (k in word) value[word[k]] = k
+      number = "([0-9]+|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve)"
+      gsub(/`[^`]*`/, " ", text)  # the names, which the order check holds
+      kinds["words"] = number " words"
+      kinds["streams"] = number " streams( of [0-9]+ bytes)?"
+      kinds["lanes"] = number " lanes of [0-9]+ bytes"
+      kinds["zeros"] = "[0-9]+ zero bytes"
+      kinds["head"] = "head of [0-9]+ bytes"
+      kinds["chains"] = number " chains of [0-9]+ lanes( of [0-9]+ bytes)?"
+      kinds["blocks"] = number " blocks"
+      rest = text
+      while (1) {
+        first = 0
+        for (kind in kinds)
+          if (match(rest, "(^|[^A-Za-z0-9-])" kinds[kind]) && (first == 0 || RSTART < first)) {
+            first = RSTART; length_of = RLENGTH; found = kind
+          }
+        if (first == 0) break
+        phrase = substr(rest, first, length_of); sub(/^[^A-Za-z0-9]/, "", phrase)
+        rest = substr(rest, 1, first - 1) " " substr(rest, first + length_of)
+        count = split(phrase, part, " "); line = found
+        for (k = 1; k <= count; k++)
+          if (part[k] ~ /^[0-9]+$/) line = line " " part[k]
+          else if (part[k] in value) line = line " " value[part[k]]
+        if (found == "streams" && phrase !~ / of /) line = line " -"
+        if (found == "chains" && phrase !~ / bytes$/) line = line " -"
+        print line
+      }
+      if (match(rest, "(^|[^A-Za-z0-9-])" number "([^A-Za-z0-9-]|$)"))
+        print "unread", substr(rest, RSTART, RLENGTH)
+    }'
+}
+
+# Each summary in docs/map.md: its names, in order, among those the case's tree runs; and each
+# number it states, of each kind in order, among that kind's numbers in the trace, in order.
 for case in "${cases[@]}"; do
-  IFS='|' read -r name _ <<<"$case"
+  IFS='|' read -r name _ _ count <<<"$case"
   summary=$(awk -v start="- **$name**" '
     index($0, start) == 1 { on = 1; print; next }
     on && /^  / { print; next }
@@ -151,6 +249,35 @@ for case in "${cases[@]}"; do
     fi
     at=$((at + 1))
   done
+  numbers_of "$work/$name.tree" "$count" >"$work/$name.numbers"
+  stated_numbers "$summary" >"$work/$name.stated"
+  grep -q . "$work/$name.numbers" || fail "docs/map.md, $name: the trace gave no numbers to check"
+  while read -r kind values; do
+    if [ "$kind" = unread ]; then
+      fail "docs/map.md, $name: \"$values\" is a number that no phrase the check reads states"
+      continue
+    fi
+    # Of this kind, the trace's numbers from where the last one stated matched.
+    mapfile -t traced < <(awk -v kind="$kind" '$1 == kind { $1 = ""; sub(/^ /, ""); print }' "$work/$name.numbers")
+    used_var="used_$kind"
+    from=${!used_var:-0}
+    matched=
+    for ((k = from; k < ${#traced[@]}; k++)); do
+      read -ra want <<<"$values"
+      read -ra have <<<"${traced[k]}"
+      same=1
+      for ((w = 0; w < ${#want[@]}; w++)); do
+        [ "${want[w]}" = - ] || [ "${want[w]}" = "${have[w]:-}" ] || same=0
+      done
+      if ((same)); then matched=$k; break; fi
+    done
+    if [ -z "$matched" ]; then
+      fail "docs/map.md, $name: \"$kind $values\" is not what the trace shows, in order (it shows: $(tr '\n' ';' <<<"$(printf '%s\n' "${traced[@]/#/$kind }")"))"
+    else
+      printf -v "$used_var" '%s' $((matched + 1))
+    fi
+  done <"$work/$name.stated"
+  for kind in words streams lanes zeros head chains blocks; do unset "used_$kind"; done
 done
 ((failures == 0)) || exit 1
 echo "docs/calls.md and docs/map.md's summaries are the calls traced"
