@@ -35,6 +35,7 @@ analyses='
 x86-64     tests/fcs_crc_test.cpp                c++20   -DFCS_CRC_AVX2_FORM=1 -DFCS_TEST_FORMS=1 -DFCS_TEST_WITH_ZLIB=1
 x86-64     tests/fcs_program_test.cpp            c++20   -DFCS_WRITE_SHIM_DIR="tests" -DFCS_WRITE_SHIM_NAME="libfcs_write_shim.so"
 x86-64     bench/fcs_bench.cpp                   c++20   -Itests -DFCS_BENCH_FORMS=1 -DFCS_CRC_AVX2_FORM=1
+x86-64     bench/versus_zlib.cpp                 c++20   -Itests
 x86-64     tests/fcs_crc_interface_test.cpp      c++20
 x86-64     fuzz/fcs_crc_fuzz.cpp                 c++20   -Itests -DFCS_FUZZ_FORMS=1 -DFCS_CRC_AVX2_FORM=1
 x86-64     tests/refused_calls.cpp               c++20   -DCASE=0
