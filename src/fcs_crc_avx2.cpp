@@ -14,12 +14,15 @@
 // The chain. From step to step a lane waits on an and (the index), a look-up and an xor: the
 // input's nibble is added to register 1 a step before it becomes register 0. Where simple
 // vector operations take two cycles (AMD's family 26), one chain of 32 lanes waits on
-// itself, so blocks run in two chains side by side, and so do heads of more than 1 KiB.
+// itself, so blocks run in two chains side by side. A head runs in one: on family 25, where
+// they take one, a head of more than 1 KiB in two chains of shorter lanes took a third
+// longer or more than in one chain of longer lanes, whose steps keep the processor as busy.
 //
 // Why the linear register. The lanes run the conventional register r = ~v, whose step over a
 // zero byte from r = 0 stays 0: bytes of zeros before a block change nothing. So a head
-// shorter than its lanes runs as if behind zeros, and every lane has the same length: 8,
-// 16 or 32 bytes in one chain, 24 or 32 in two. The register the head starts from is xored
+// shorter than its lanes runs as if behind zeros, and every lane has the same length, the
+// shortest multiple of 8 bytes for which 32 lanes hold the head, up to the blocks' 64: the
+// work of at most 255 bytes more than the head. The register the head starts from is xored
 // into its first four bytes, as a preset is; a register carried from earlier blocks starts
 // lane 0 instead. The last register, complemented, is the FCS.
 //
@@ -32,10 +35,10 @@
 // from planes of the power's 16 multiples, sums of the power times x^0 to x^3. That leaves
 // at most 8 sums, 4L bytes apart, each a single value: Horner's rule joins them one by one,
 // by x^(32L), with a product of single values in eight 32-bit elements, whose multiples of the
-// power are worked out from the table, as the planes are, when the join starts. A second
-// chain's lane i ends 32L bytes after the first's: the first is multiplied by x^(8 * 32L)
-// and added in, lane by lane, before the join. So the only data beside the table are the
-// constant powers, 56 bytes.
+// power are worked out from the table, as the planes are, before the lanes run. The blocks'
+// second chain's lane i ends a block after the first's: the first is multiplied by
+// x^(8 * 2048) and added in, lane by lane, before the join. So the only data beside the table
+// are the constant powers, 108 bytes.
 //
 // Blocks: two chains of 32 lanes of 64 bytes take 4 KiB, chain c the c-th 2 KiB, and each
 // lane lies in adjacent lines, clear of the others' cache sets. The loop's only stores
@@ -96,42 +99,34 @@ constexpr int all_lane_levels = 5;
 static_assert(size_t{1} << all_lane_levels == lane_count, "a register's lanes join in 5 levels");
 
 // Where fcs_avx2_powers keeps what lanes of L bytes need: x^(8L), x^(16L) and x^(32L), in a
-// row, to join 32 of them, and x^(8 * 32L) to merge a second chain of them into the first;
-// and the carries of blocks, one alone into a pair (x^(8 * 31 * 64)) and a pair into the
-// next (x^(8 * 63 * 64)).
+// row, to join 32 of them; and for the blocks, x^(8 * 32 * 64) to merge the first chain into
+// the second, and the carries, one block alone into a pair (x^(8 * 31 * 64)) and a pair into
+// the next (x^(8 * 63 * 64)).
 constexpr size_t join_powers_at(size_t lane_length) {
-    return lane_length == 8                   ? 0
-           : lane_length == 16                ? 1
-           : lane_length == 32                ? 2
-           : lane_length == block_lane_length ? 3
-                                              : 6;
+    return 3 * (lane_length / fcs_avx2_head_lane_step - 1);
 }
-constexpr size_t merge_power_at(size_t lane_length) {
-    return lane_length == 24 ? 9 : lane_length == 32 ? 10 : 13;
-}
-constexpr size_t block_carry_at = 11;
-constexpr size_t pair_carry_at = 12;
+constexpr size_t merge_power_at = 24;
+constexpr size_t block_carry_at = 25;
+constexpr size_t pair_carry_at = 26;
 constexpr bool joins_lanes_of(size_t lane_length) {
     return fcs_avx2_power_bytes[join_powers_at(lane_length)] == lane_length &&
            fcs_avx2_power_bytes[join_powers_at(lane_length) + 1] == 2 * lane_length &&
            fcs_avx2_power_bytes[join_powers_at(lane_length) + 2] == 4 * lane_length;
 }
-static_assert(joins_lanes_of(8) && joins_lanes_of(16) && joins_lanes_of(24) && joins_lanes_of(32) &&
-                  joins_lanes_of(block_lane_length) &&
-                  fcs_avx2_power_bytes[merge_power_at(24)] == lane_count * 24 &&
-                  fcs_avx2_power_bytes[merge_power_at(32)] == lane_count * 32 &&
-                  fcs_avx2_power_bytes[merge_power_at(block_lane_length)] == block_length &&
+constexpr bool joins_lanes_from(size_t lane_length) {
+    return lane_length > block_lane_length ||
+           (joins_lanes_of(lane_length) && joins_lanes_from(lane_length + fcs_avx2_head_lane_step));
+}
+static_assert(joins_lanes_from(fcs_avx2_head_lane_step) &&
+                  block_lane_length % fcs_avx2_head_lane_step == 0 &&
+                  join_powers_at(block_lane_length) + 3 == merge_power_at &&
+                  fcs_avx2_power_bytes[merge_power_at] == block_length &&
                   fcs_avx2_power_bytes[block_carry_at] == block_length - block_lane_length &&
                   fcs_avx2_power_bytes[pair_carry_at] == 2 * block_length - block_lane_length,
               "each use finds its power where fcs_avx2_powers keeps it");
-// The head's paths, in the order run_head tries them: each holds the lanes it runs.
-static_assert(fcs_avx2_head_lanes_up_to[0] == 8 * lane_count &&
-                  fcs_avx2_head_lanes_up_to[1] == 16 * lane_count &&
-                  fcs_avx2_head_lanes_up_to[2] == 32 * lane_count &&
-                  fcs_avx2_head_lanes_up_to[3] == 2 * 24 * lane_count &&
-                  2 * 32 * lane_count >= block_length &&
-                  fcs_avx2_four_streams_up_to < fcs_avx2_head_lanes_up_to[0],
-              "each head path's lanes hold the bytes it takes, and the last any head");
+// Lanes read 8 bytes at a time, and the longest head's lanes are a block's.
+static_assert(fcs_avx2_head_lane_step == 8 && fcs_avx2_four_streams_up_to < block_length,
+              "a head's lanes are a multiple of 8 bytes long, up to a block's");
 
 // Byte n of the plane, in both halves, holds nibbles k and k + 4 of entry n of the 16 words.
 template <int k>
@@ -412,22 +407,20 @@ FCS_AVX2_INLINE void start_lane_0(uint32_t reg, vector value[4]) {
 }
 
 // Lane i of chain c starts 32c + i lanes on from the blocks, or where the head's list says.
-template <size_t lane_length>
 inline const uint8_t* lane_start(const uint8_t* blocks, size_t chain, size_t lane) noexcept {
-    return blocks + (lane_count * chain + lane) * lane_length;
+    return blocks + (lane_count * chain + lane) * block_lane_length;
 }
 
-template <size_t lane_length>
 inline const uint8_t* lane_start(const uint8_t* const* starts, size_t chain, size_t lane) noexcept {
     return starts[lane_count * chain + lane];
 }
 
-// 8 bytes of each of the 32 lanes, `lane_length` apart, lanes 0-15 in the low halves and
+// 8 bytes of each of the 32 lanes, lanes 0-15 in the low halves and
 // 16-31 in the high ones: three rounds of unpacking transpose them 16 by 8 within the
 // halves, and the last round gives each column of 32 lane bytes. Eight bytes at a time
 // rather than 16 keep the transpose in registers beside the value's four and the table's
 // four.
-template <size_t lane_length, typename lanes_type>
+template <typename lanes_type>
 FCS_AVX2_INLINE void columns_of(lanes_type lanes, size_t chain, size_t offset, vector column[8]) {
     vector pairs[8];
     FCS_CRC_UNROLL_FULLY
@@ -435,9 +428,8 @@ FCS_AVX2_INLINE void columns_of(lanes_type lanes, size_t chain, size_t offset, v
         vector rows[2];
         FCS_CRC_UNROLL_FULLY
         for (size_t j = 0; j < 2; ++j) {
-            const uint8_t* const low = lane_start<lane_length>(lanes, chain, 2 * i + j) + offset;
-            const uint8_t* const high =
-                lane_start<lane_length>(lanes, chain, 2 * i + j + 16) + offset;
+            const uint8_t* const low = lane_start(lanes, chain, 2 * i + j) + offset;
+            const uint8_t* const high = lane_start(lanes, chain, 2 * i + j + 16) + offset;
             rows[j] = _mm256_inserti128_si256(
                 _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(low))),
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(high)), 1);
@@ -468,15 +460,26 @@ FCS_AVX2_INLINE void columns_of(lanes_type lanes, size_t chain, size_t offset, v
     }
 }
 
-template <size_t lane_length, size_t chains, typename lanes_type>
-FCS_AVX2_ONCE void run_lanes(vector (*value)[4], lanes_type lanes, const vector table[4]) {
-    for (size_t offset = 0; offset < lane_length; offset += 8) {
+// The blocks, in `chains` chains of 32 lanes of 64 bytes.
+template <size_t chains>
+FCS_AVX2_ONCE void run_lanes(vector (*value)[4], const uint8_t* blocks, const vector table[4]) {
+    for (size_t offset = 0; offset < block_lane_length; offset += 8) {
         vector column[chains][8];
         FCS_CRC_UNROLL_FULLY
         for (size_t chain = 0; chain < chains; ++chain) {
-            columns_of<lane_length>(lanes, chain, offset, column[chain]);
+            columns_of(blocks, chain, offset, column[chain]);
         }
         eight_byte_steps<chains>(value, column, table);
+    }
+}
+
+// A head, in one chain of 32 lanes of `lane_length` bytes, each where `starts` says.
+FCS_AVX2_ONCE void run_listed_lanes(vector (*value)[4], const uint8_t* const* starts,
+                                    size_t lane_length, const vector table[4]) {
+    for (size_t offset = 0; offset < lane_length; offset += 8) {
+        vector column[1][8];
+        columns_of(starts, 0, offset, column[0]);
+        eight_byte_steps<1>(value, column, table);
     }
 }
 
@@ -520,11 +523,10 @@ FCS_AVX2_ONCE void times_power_of(vector (*value)[4], size_t chains, const vecto
     }
 }
 
-// Lane i of the first chain ends 32L bytes before lane i of the second: moved on by
-// x^(8 * 32L), it is added in, and the second chain holds both.
-template <size_t lane_length>
+// Lane i of the first chain ends a block before lane i of the second: moved on by
+// x^(8 * 32 * 64), it is added in, and the second chain holds both.
 FCS_AVX2_INLINE void merge_chains(vector (*value)[4], const vector table[4]) {
-    times_power_of(value, 1, table, fcs_avx2_powers[merge_power_at(lane_length)]);
+    times_power_of(value, 1, table, fcs_avx2_powers[merge_power_at]);
     FCS_CRC_UNROLL_FULLY
     for (int k = 0; k < 4; ++k) {
         value[1][k] = _mm256_xor_si256(value[1][k], value[0][k]);
@@ -555,25 +557,28 @@ FCS_AVX2_INLINE vector every_fourth_register(const vector value[4]) {
     return _mm256_or_si256(low, high);
 }
 
-// `powers` holds x^(8L), x^(16L) and x^(32L), and the last 2^levels lanes are the only
-// ones that are not 0. Two levels in the sliced registers join each four lanes into the
-// fourth, for all 32 at once; the at most eight sums left, 4L bytes apart, are joined one at
-// a time by Horner's rule with the product of one value, which then has one power to
-// multiply by where three more levels would have had three. The power's planes and parts
-// are made first: they depend on nothing else, so they are ready by the time they are needed.
-FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const uint32_t* powers, const vector table[4],
-                                  int levels) {
-    vector planes[2][4];
+// What a join of 2^levels lanes needs of `powers`, x^(8L), x^(16L) and x^(32L): the planes of
+// the first two and the parts of the third. They depend on nothing else, so the head makes
+// them before its lanes run, and they are ready when the lanes are.
+FCS_AVX2_INLINE void join_powers(const uint32_t* powers, int levels, vector planes[2][4],
+                                 vector parts[4]) {
     power_planes(powers[0], planes[0]);
     if (levels > 1) {
         power_planes(powers[1], planes[1]);
     }
-    vector parts[4];
     if (levels > 2) {
         vector entries[2];
         conventional_entries(entries);
         power_parts(powers[2], entries, parts);
     }
+}
+
+// Only the last 2^levels lanes are not 0. Two levels in the sliced registers join each four
+// lanes into the fourth, for all 32 at once; the at most eight sums left, 4L bytes apart, are
+// joined one at a time by Horner's rule with the product of one value, which then has one
+// power to multiply by where three more levels would have had three.
+FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const vector planes[2][4], const vector parts[4],
+                                  const vector table[4], int levels) {
     join_level<0>(value, planes[0], table);
     if (levels > 1) {
         join_level<1>(value, planes[1], table);
@@ -591,19 +596,39 @@ FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const uint32_t* powers, const
     return static_cast<uint32_t>(_mm256_cvtsi256_si32(joined));
 }
 
-// Fewer bytes than a block: behind zeros, in the shortest lanes that hold them, in one or
-// two chains of 32. The lanes wholly behind zeros read a lane of zeros; the lane with the
-// first byte, and the one after it, are copied behind their zeros, with the register xored
-// into the first four bytes; the others read the input where it is.
-template <size_t lane_length, size_t chains>
+// The blocks' lanes, all 32 of 64 bytes, joined once at the end.
+FCS_AVX2_INLINE uint32_t join_block_lanes(vector value[4], const vector table[4]) {
+    vector planes[2][4];
+    vector parts[4];
+    join_powers(fcs_avx2_powers + join_powers_at(block_lane_length), all_lane_levels, planes,
+                parts);
+    return join_lanes(value, planes, parts, table, all_lane_levels);
+}
+
+// Fewer bytes than a block: behind zeros, in 32 lanes of the shortest multiple of 8 bytes that
+// holds them. The lanes wholly behind zeros read a lane of zeros; the lane with the first
+// byte, and the one after it, are copied behind their zeros, with the register xored into the
+// first four bytes; the others read the input where it is.
 FCS_AVX2_INLINE uint32_t run_behind_zeros(uint32_t reg, const uint8_t* bytes, size_t count,
                                           const vector table[4]) {
-    constexpr size_t lanes = chains * lane_count;
-    const size_t zeros = lanes * lane_length - count;
-    const size_t first_lane = zeros / lane_length;
-    const size_t copied_zeros = zeros % lane_length;
-    const size_t copied_lanes = first_lane + 1 < lanes ? 2 : 1;
-    alignas(32) uint8_t copies[3 * lane_length];
+    const size_t lane_length = (count + fcs_avx2_head_lane_step * lane_count - 1) /
+                               (fcs_avx2_head_lane_step * lane_count) * fcs_avx2_head_lane_step;
+    // One division, in 32 bits, where the lanes' length is known only now: a head is shorter
+    // than a block, and a 64-bit division waited on here cost 9 ns at 80 bytes.
+    const size_t zeros = lane_count * lane_length - count;
+    const size_t first_lane = static_cast<uint32_t>(zeros) / static_cast<uint32_t>(lane_length);
+    const size_t copied_zeros = zeros - first_lane * lane_length;
+    // The lanes wholly behind zeros stay 0, and need no joining.
+    const size_t lanes_used = lane_count - first_lane;
+    int levels = 1;
+    while ((size_t{1} << levels) < lanes_used) {
+        ++levels;
+    }
+    vector planes[2][4];
+    vector parts[4];
+    join_powers(fcs_avx2_powers + join_powers_at(lane_length), levels, planes, parts);
+    const size_t copied_lanes = first_lane + 1 < lane_count ? 2 : 1;
+    alignas(32) uint8_t copies[3 * block_lane_length];
     __builtin_memset(copies, 0, lane_length + copied_zeros);
     __builtin_memcpy(copies + lane_length + copied_zeros, bytes,
                      copied_lanes * lane_length - copied_zeros);
@@ -612,31 +637,17 @@ FCS_AVX2_INLINE uint32_t run_behind_zeros(uint32_t reg, const uint8_t* bytes, si
         uint8_t& byte = copies[lane_length + copied_zeros + k];
         byte = static_cast<uint8_t>(byte ^ (reg >> (8 * k)));
     }
-    const uint8_t* starts[lanes];
-    for (size_t lane = 0; lane < lanes; ++lane) {
+    const uint8_t* starts[lane_count];
+    for (size_t lane = 0; lane < lane_count; ++lane) {
         starts[lane] = lane < first_lane ? copies
                        : lane < first_lane + copied_lanes
                            ? copies + (lane - first_lane + 1) * lane_length
                            : bytes + (lane * lane_length - zeros);
     }
-    vector value[chains][4];
-    FCS_CRC_UNROLL_FULLY
-    for (size_t chain = 0; chain < chains; ++chain) {
-        start_lane_0(0, value[chain]);
-    }
-    run_lanes<lane_length, chains>(value, static_cast<const uint8_t* const*>(starts), table);
-    // The lanes wholly behind zeros stay 0, and need no joining.
-    size_t lanes_used = (count + lane_length - 1) / lane_length;
-    if (chains == 2 && lanes_used > lane_count) {
-        merge_chains<lane_length>(value, table);
-        lanes_used = lane_count;
-    }
-    int levels = 1;
-    while ((size_t{1} << levels) < lanes_used) {
-        ++levels;
-    }
-    return join_lanes(value[chains - 1], fcs_avx2_powers + join_powers_at(lane_length), table,
-                      levels);
+    vector value[1][4];
+    start_lane_0(0, value[0]);
+    run_listed_lanes(value, starts, lane_length, table);
+    return join_lanes(value[0], planes, parts, table, levels);
 }
 
 // Too short for 32 lanes to pay, but long enough for four streams: four chains of scalar
@@ -693,26 +704,13 @@ FCS_AVX2_ONCE uint32_t run_four_streams(uint32_t value, const uint8_t* bytes, si
     return static_cast<uint32_t>(_mm256_cvtsi256_si32(joined));
 }
 
-// The head, fewer bytes than a block and at least fcs_avx2_from, in the shortest lanes that
-// hold it.
+// The head, fewer bytes than a block and at least fcs_avx2_from.
 FCS_AVX2_INLINE uint32_t run_head(uint32_t value, const uint8_t* bytes, size_t count,
                                   const vector table[4]) {
     if (count <= four_streams_up_to) {
         return run_four_streams(value, bytes, count);
     }
-    if (count <= fcs_avx2_head_lanes_up_to[0]) {
-        return ~run_behind_zeros<8, 1>(~value, bytes, count, table);
-    }
-    if (count <= fcs_avx2_head_lanes_up_to[1]) {
-        return ~run_behind_zeros<16, 1>(~value, bytes, count, table);
-    }
-    if (count <= fcs_avx2_head_lanes_up_to[2]) {
-        return ~run_behind_zeros<32, 1>(~value, bytes, count, table);
-    }
-    if (count <= fcs_avx2_head_lanes_up_to[3]) {
-        return ~run_behind_zeros<24, 2>(~value, bytes, count, table);
-    }
-    return ~run_behind_zeros<32, 2>(~value, bytes, count, table);
+    return ~run_behind_zeros(~value, bytes, count, table);
 }
 
 // Whole blocks go last, so that the bytes before them, fewer than a block, are the ones behind
@@ -740,24 +738,22 @@ FCS_AVX2_ONCE __attribute__((FCS_CRC_CANNOT_THROW)) uint32_t update(uint32_t val
     vector lanes[2][4];
     start_lane_0(~value, lanes[0]);
     if ((count - head) / block_length % 2 != 0) {
-        run_lanes<block_lane_length, 1>(lanes, next, table);
+        run_lanes<1>(lanes, next, table);
         next += block_length;
         if (next == end) {
-            return ~join_lanes(lanes[0], fcs_avx2_powers + join_powers_at(block_lane_length), table,
-                               all_lane_levels);
+            return ~join_block_lanes(lanes[0], table);
         }
         times_power_of(lanes, 1, table, fcs_avx2_powers[block_carry_at]);
     }
     start_lane_0(0, lanes[1]);
-    run_lanes<block_lane_length, 2>(lanes, next, table);
+    run_lanes<2>(lanes, next, table);
     next += 2 * block_length;
     for (; next != end; next += 2 * block_length) {
         times_power_of(lanes, 2, table, fcs_avx2_powers[pair_carry_at]);
-        run_lanes<block_lane_length, 2>(lanes, next, table);
+        run_lanes<2>(lanes, next, table);
     }
-    merge_chains<block_lane_length>(lanes, table);
-    return ~join_lanes(lanes[1], fcs_avx2_powers + join_powers_at(block_lane_length), table,
-                       all_lane_levels);
+    merge_chains(lanes, table);
+    return ~join_block_lanes(lanes[1], table);
 }
 
 static_assert(block_length == fcs_avx2_block_length, "fcs_crc.cpp cuts heads where blocks start");

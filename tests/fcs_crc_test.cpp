@@ -241,9 +241,9 @@ TEST(FcsByteOverloads, EveryOverloadGivesTheStandardFcsAtEveryLength) {
     const bytes before = random_bytes(generator, 7);
     std::vector<std::size_t> lengths(65);
     std::iota(lengths.begin(), lengths.end(), 0);
-    lengths.insert(lengths.end(),
-                   {FCS_CRC_STREAMS_FROM - 1, FCS_CRC_STREAMS_FROM, FCS_CRC_STREAMS_FROM + 1,
-                    FCS_CRC_STREAMS_FROM + 3, fcs_avx2_head_lanes_up_to[2] + 7, longest});
+    lengths.insert(lengths.end(), {FCS_CRC_STREAMS_FROM - 1, FCS_CRC_STREAMS_FROM,
+                                   FCS_CRC_STREAMS_FROM + 1, FCS_CRC_STREAMS_FROM + 3,
+                                   4 * fcs_avx2_lane_count * fcs_avx2_head_lane_step + 7, longest});
     for (const auto& overload : every_byte_form) {
         for (const std::size_t length : lengths) {
             expect_overload_from_every_start(overload, buffer, before, length);
@@ -415,6 +415,17 @@ TEST_F(FcsComputeAtTheEndOfMemory, ReadsNoByteBeyondItsInput) {
     }
 }
 
+// The longest head each length of the AVX2 form's head lanes takes, 32 lanes of it, short of
+// the blocks' lanes, which take the rest.
+std::vector<std::size_t> head_lane_ends() {
+    std::vector<std::size_t> ends;
+    for (std::size_t lane_length = fcs_avx2_head_lane_step;
+         lane_length < fcs_avx2_block_lane_length; lane_length += fcs_avx2_head_lane_step) {
+        ends.push_back(fcs_avx2_lane_count * lane_length);
+    }
+    return ends;
+}
+
 // A way into the module by fcs_update's signature: fcs_update itself, or one form alone.
 struct fcs_form {
     const char* name;
@@ -463,8 +474,8 @@ TEST_F(FcsForms, LongInputsMatchTheDefinition) {
     const std::span<const std::uint8_t> whole{input};
     std::vector<std::size_t> heads{0, fcs_avx2_from - 1, fcs_avx2_four_streams_up_to,
                                    fcs_avx2_block_length - 1};
-    heads.insert(heads.end(), std::begin(fcs_avx2_head_lanes_up_to),
-                 std::end(fcs_avx2_head_lanes_up_to));
+    const std::vector<std::size_t> ends = head_lane_ends();
+    heads.insert(heads.end(), ends.begin(), ends.end());
     std::vector<std::size_t> lengths{std::size_t{1} << 20, whole.size()};
     for (const std::size_t blocks : {1u, 2u, 3u, 5u, 32u}) {
         for (const std::size_t head : heads) {
@@ -513,7 +524,7 @@ std::vector<fcs_form> every_form() {
 // head's lanes; and before one to three blocks, the block itself and each head path again.
 std::vector<std::size_t> first_lengths_of_paths() {
     std::vector<std::size_t> heads{fcs_avx2_from, fcs_avx2_four_streams_up_to + 1};
-    for (const std::size_t up_to : fcs_avx2_head_lanes_up_to) {
+    for (const std::size_t up_to : head_lane_ends()) {
         heads.push_back(up_to + 1);
     }
     std::vector<std::size_t> firsts{FCS_CRC_STREAMS_FROM};

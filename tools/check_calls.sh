@@ -136,10 +136,11 @@ fi
 #   words N          a word_step ×N
 #   streams S B      update_streams over S streams of B bytes (4 bytes a word_at), or
 #                    run_four_streams's S, one more than the times_power that join them (B -)
-#   lanes N L        run_behind_zeros<L, c>: c chains of the lanes that columns_of reads
+#   lanes N L        run_behind_zeros: the lanes that each columns_of of its run_listed_lanes
+#                    reads, of 8 bytes for each columns_of
 #   zeros Z          the zero bytes those lanes run behind: N * L less the head
 #   head H           the bytes before the blocks, where run_head runs: the count less them
-#   chains C N L     the blocks' run_lanes<L, C, const uint8_t*>: C chains of N lanes of L bytes
+#   chains C N L     the blocks' run_lanes<C>: C chains of N lanes of L bytes
 #   blocks K         all the blocks: C of N * L bytes for each call of those
 numbers_of() {  # numbers_of TREE COUNT
   awk -v count="$2" '
@@ -153,22 +154,24 @@ numbers_of() {  # numbers_of TREE COUNT
         if (index(name[j], prefix) == 1) sum += times[j]
       return sum
     }
-    function argument(at, k,    inside, part) {  # template argument k of node at
-      inside = name[at]; sub(/^[^<]*</, "", inside); sub(/>$/, "", inside)
-      split(inside, part, ", "); return part[k]
-    }
     function children(at, prefix,    j, sum) {  # the same, called by node at itself
       sum = 0
       for (j = at + 1; j <= NR && depth[j] > depth[at]; j++)
         if (depth[j] == depth[at] + 1 && index(name[j], prefix) == 1) sum += times[j]
       return sum
     }
-    function lanes_per_chain(at) { return below(at, "lane_start<") / below(at, "columns_of<") }
+    function argument(at,    inside) {  # the template argument of node at
+      inside = name[at]; sub(/^[^<]*</, "", inside); sub(/>$/, "", inside)
+      return inside
+    }
+    # columns_of reads 8 bytes of every lane of a chain, lane_start once a lane.
+    function lanes_per_chain(at) { return below(at, "lane_start") / below(at, "columns_of<") }
+    function lane_bytes(at, chains) { return 8 * below(at, "columns_of<") / (chains * times[at]) }
     END {
       blocks = 0; block_bytes = 0
       for (i = 1; i <= NR; i++)
-        if (name[i] ~ /^run_lanes<[0-9]+, [0-9]+, const uint8_t\*>$/) {
-          blocks += argument(i, 2) * times[i]; block_bytes = lanes_per_chain(i) * argument(i, 1)
+        if (name[i] ~ /^run_lanes<[0-9]+>$/) {
+          blocks += argument(i) * times[i]; block_bytes = lanes_per_chain(i) * lane_bytes(i, argument(i))
         }
       head = count - blocks * block_bytes
       for (i = 1; i <= NR; i++) {
@@ -178,12 +181,11 @@ numbers_of() {  # numbers_of TREE COUNT
           print "streams", streams, 4 * children(i, "word_at") / streams
         } else if (name[i] == "run_four_streams") print "streams", below(i, "times_power") + 1, "-"
         else if (name[i] == "run_head") print "head", head
-        else if (name[i] ~ /^run_behind_zeros</) {
-          lanes = argument(i, 2) * lanes_per_chain(i)
-          print "lanes", lanes, argument(i, 1); print "zeros", lanes * argument(i, 1) - head
-        } else if (name[i] ~ /^run_lanes<[0-9]+, [0-9]+, const uint8_t\*>$/) {
-          print "chains", argument(i, 2), lanes_per_chain(i), argument(i, 1)
-        }
+        else if (name[i] == "run_behind_zeros") {
+          lanes = lanes_per_chain(i); bytes = lane_bytes(i, 1)
+          print "lanes", lanes, bytes; print "zeros", lanes * bytes - head
+        } else if (name[i] ~ /^run_lanes<[0-9]+>$/)
+          print "chains", argument(i), lanes_per_chain(i), lane_bytes(i, argument(i))
       }
       if (blocks > 0) print "blocks", blocks
     }' "$1"
