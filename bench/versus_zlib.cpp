@@ -4,7 +4,9 @@
 //
 // Usage: versus_zlib [--rounds=N] [--sweep] [SIZE...]
 // Without a SIZE, or with --sweep, it measures its own sweep (every 16 bytes from 48 to 1024,
-// every 64 from 1088 to 4096, and 594, 1518, 16384 and 65536), with the SIZEs given besides.
+// every 64 from 1088 to 4096, 594, 1518, 16384 and 65536, and one byte below, at and one above
+// the first length of each of fcs_update's paths, as tests/path_lengths.hpp has them), with
+// the SIZEs given besides.
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <array>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "fcs_crc.hpp"
+#include "path_lengths.hpp"
 #include "zlib_crc32.hpp"
 
 namespace {
@@ -176,6 +179,10 @@ std::vector<std::size_t> own_sweep() {
     // and two long buffers.
     constexpr auto frames_and_buffers = std::to_array<std::size_t>({594, 1518, 16384, 65536});
     sizes.insert(sizes.end(), frames_and_buffers.begin(), frames_and_buffers.end());
+    // Where a path changes, one byte below, at and one above.
+    for (const std::size_t first : first_lengths_of_paths()) {
+        sizes.insert(sizes.end(), {first - 1, first, first + 1});
+    }
     return sizes;
 }
 

@@ -2,11 +2,11 @@
 # Times fcs_compute against zlib's crc32() at many sizes (bench/versus_zlib.cpp) and prints, per
 # size, zlib's time over the module's: the median of ROUNDS ratios (9) at each of 8 placements
 # of the input, at the worst placement, with that placement's best ns per call of each. The
-# sizes are the program's own sweep, one byte below, at and one above each size where
-# fcs_compute changes path (the list below), and any SIZE given. Headed by the build type,
-# compiler and processor, by vendor, family and model as throughput.sh names it, and followed by
-# a summary: how many sizes fall below 1.0, the lowest ratio and where, and the ratios at 594
-# and 1518 bytes.
+# sizes are the program's own sweep, which holds one byte below, at and one above each size
+# where fcs_compute changes path, written from the module's constants, and any SIZE given.
+# Headed by the build type, compiler and processor, by vendor, family and model as
+# throughput.sh names it, and followed by a summary: how many sizes fall below 1.0, the lowest
+# ratio and where, and the ratios at 594 and 1518 bytes.
 #
 # It holds to no limit: the ratio to zlib moves with the processor more than any other peer's.
 # It exits 0 wherever it measured, and fails only where it could not: a build that does not
@@ -21,21 +21,6 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
 usage="Usage: bench/versus_zlib.sh BUILD_DIR [ROUNDS [SIZE...]]"
-
-# ---- Where fcs_compute changes path. Update here when these constants move. ----------------
-# Each is measured one byte below, at and one above.
-#   48      fcs_avx2_from (src/fcs_crc_avx2.h): the AVX2 form from here on, the portable form below
-#   64      the AVX2 form's four scalar streams end; 32 lanes of 8 bytes from the next byte
-#   128     FCS_CRC_STREAMS_FROM (src/fcs_crc_config.h): the portable form's streams begin
-#   256, 512, 1024, 1536
-#           the AVX2 form's head in 32 lanes of 8, 16 and 32 bytes, then two chains of 24, ends
-#   2048, 4096, 16384, 65536
-#           whole blocks of fcs_avx2_block_length with no head; one byte less, a head of 2047
-#   2096, 4144
-#           a block or two behind a head of fcs_avx2_from bytes, which the AVX2 form takes, where
-#           one byte less goes the portable way
-path_changes=(48 64 128 256 512 1024 1536 2048 2096 4096 4144 16384 65536)
-# ---------------------------------------------------------------------------------------------
 
 [ "$#" -ge 1 ] || fcs_refuse "needs the build folder ($usage)"
 build=$1
@@ -60,13 +45,7 @@ cmake --build "$build" --target versus_zlib >/dev/null ||
 program=$build/bench/versus_zlib
 [ -x "$program" ] || { echo "versus_zlib.sh: the build made no $program" >&2; exit 1; }
 
-sizes=()
-for size in "${path_changes[@]}"; do
-  sizes+=("$((size - 1))" "$size" "$((size + 1))")
-done
-sizes+=("${given[@]}")
-# Sorted, each once: the program does the same with its own sweep added.
-mapfile -t sizes < <(printf '%s\n' "${sizes[@]}" | sort -n -u)
+sizes=("${given[@]}")
 
 cache=$build/CMakeCache.txt
 cache_lines=$(<"$cache") || { echo "versus_zlib.sh: $cache cannot be read" >&2; exit 1; }
@@ -119,7 +98,7 @@ echo "$table"
 # Every size asked for is in the table, once, with its figures: a short table is no measurement.
 measured=$(awk '/^ *[0-9]/ { if (NF != 5 || $2 + 0 <= 0 || seen[$1]++) exit 1; print $1 }' <<<"$table") ||
   { echo "versus_zlib.sh: the table has a malformed or repeated line" >&2; exit 1; }
-missing=$(comm -23 <(printf '%s\n' "${sizes[@]}" 594 1518 | sort -u) <(sort -u <<<"$measured"))
+missing=$(comm -23 <(printf '%s\n' "${sizes[@]}" 48 594 1518 4096 | sort -u) <(sort -u <<<"$measured"))
 [ -z "$missing" ] || { echo "versus_zlib.sh: the table lacks sizes $(tr '\n' ' ' <<<"$missing")" >&2; exit 1; }
 
 echo

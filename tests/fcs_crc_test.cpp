@@ -23,9 +23,7 @@
 #include "crc32_oracles.hpp"
 #include "crc32_reference.hpp"
 #include "fcs_crc.hpp"
-// The lengths where the module's paths change, which the tests probe on every target: the
-// AVX2 form's, and, through the configuration, the portable streams'.
-#include "fcs_crc_avx2.h"
+#include "path_lengths.hpp"
 #if FCS_TEST_WITH_ZLIB
 #include "zlib_crc32.hpp"
 #endif
@@ -415,17 +413,6 @@ TEST_F(FcsComputeAtTheEndOfMemory, ReadsNoByteBeyondItsInput) {
     }
 }
 
-// The longest head each length of the AVX2 form's head lanes takes, 32 lanes of it, short of
-// the blocks' lanes, which take the rest.
-std::vector<std::size_t> head_lane_ends() {
-    std::vector<std::size_t> ends;
-    for (std::size_t lane_length = fcs_avx2_head_lane_step;
-         lane_length < fcs_avx2_block_lane_length; lane_length += fcs_avx2_head_lane_step) {
-        ends.push_back(fcs_avx2_lane_count * lane_length);
-    }
-    return ends;
-}
-
 // A way into the module by fcs_update's signature: fcs_update itself, or one form alone.
 struct fcs_form {
     const char* name;
@@ -518,25 +505,6 @@ std::vector<fcs_form> every_form() {
     }
 #endif
     return forms;
-}
-
-// The first length of each path: the portable streams; the AVX2 form, its four streams, each
-// head's lanes; and before one to three blocks, the block itself and each head path again.
-std::vector<std::size_t> first_lengths_of_paths() {
-    std::vector<std::size_t> heads{fcs_avx2_from, fcs_avx2_four_streams_up_to + 1};
-    for (const std::size_t up_to : head_lane_ends()) {
-        heads.push_back(up_to + 1);
-    }
-    std::vector<std::size_t> firsts{FCS_CRC_STREAMS_FROM};
-    for (std::size_t blocks = 0; blocks <= 3; ++blocks) {
-        if (blocks > 0) {
-            firsts.push_back(blocks * fcs_avx2_block_length);
-        }
-        for (const std::size_t head : heads) {
-            firsts.push_back(blocks * fcs_avx2_block_length + head);
-        }
-    }
-    return firsts;
 }
 
 // One byte short of each path, its first length and one past it, from every start within a
