@@ -56,7 +56,8 @@ const auto placed_routines = std::to_array<routine>({
     {"placed_bytewise_256", peers::bytewise_256},
     {"placed_zlib_crc32", zlib_crc32},
 });
-constexpr auto placed_sizes = std::to_array<std::size_t>({18, 64, 128, 256, 1518, 4096, 65536});
+constexpr auto placed_sizes =
+    std::to_array<std::size_t>({18, 48, 64, 65, 128, 256, 594, 1088, 1518, 4096, 65536});
 constexpr std::size_t placements = 8;
 constexpr std::size_t placement_spacing = std::size_t{132} * 1024;
 

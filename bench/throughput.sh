@@ -17,10 +17,16 @@
 #   elsewhere 0.97 at 128 and 256; each judged on the median of at least 9 ratios.
 # - Where the processor has AVX2, fcs_compute, over 8 placements of the input, each limit at
 #   the worst placement's best of 3 ratios: at least 8 times bytewise_256 at 65536 bytes,
-#   5 at 1518, 2.0 at 256 and 0.85 at 64; and, where the build has the AVX2 form, at least
-#   2.0 times the portable form at 65536 and 4096 bytes, 1.8 at 1518 and 0.97 below. A build
-#   without the form fails there: on such a processor it has lost its fastest loop. The
-#   ratio to zlib's crc32() is printed and held to no limit, since it moves the most.
+#   5 at 1518, 2.0 at 256 and 0.85 at 64; and, where the build has the AVX2 form, times the
+#   portable form, at and beside the lengths where its paths change: 0.97 at 18 bytes (the
+#   same loop), 1.4 at 48 (the four streams' first), 1.8 at 64 (their last), 1.1 at 65 (the
+#   first lanes, of 8 bytes), 1.3 at 128, 1.5 at 256, 2.0 at 594 (lanes of 24), 1088 and 1518
+#   (of 40 and 48), and 2.5 at 4096 and 65536 (the blocks): from three fifths to four fifths
+#   of the lowest measured on either family, each fails where its path is dropped or its
+#   threshold moves past it (docs/measurements.md). A build without the form fails there: on
+#   such a processor it has lost its fastest loop. The ratio to zlib's crc32() at 1518 bytes
+#   is printed and held to no limit, since it moves the most; bench/versus_zlib.sh measures
+#   it at every size.
 # Those limits are judged so that a busy machine cannot fake a failure: pinned by taskset to
 # one core, each ratio comes from one run of both routines at the size in short,
 # randomly interleaved turns, as the ratio of their best rates, and the limits take turns,
@@ -255,15 +261,11 @@ if $has_avx2; then
   for placement in 0 1 2 3 4 5 6 7; do
     placed+=("fcs_compute 65536 bytewise_256 8 $placement" "fcs_compute 1518 bytewise_256 5 $placement"
       "fcs_compute 256 bytewise_256 2.0 $placement" "fcs_compute 64 bytewise_256 0.85 $placement")
-    for bytes in 1518 4096 65536; do
-      placed+=("fcs_compute $bytes zlib_crc32 - $placement")
-    done
+    placed+=("fcs_compute 1518 zlib_crc32 - $placement")
     if [ "$portable" = fcs_portable ]; then
-      for bytes in 18 64 128 256; do
-        placed+=("fcs_compute $bytes fcs_portable 0.97 $placement")
+      for limit in 18:0.97 48:1.4 64:1.8 65:1.1 128:1.3 256:1.5 594:2.0 1088:2.0 1518:2.0 4096:2.5 65536:2.5; do
+        placed+=("fcs_compute ${limit%:*} fcs_portable ${limit#*:} $placement")
       done
-      placed+=("fcs_compute 1518 fcs_portable 1.8 $placement" "fcs_compute 4096 fcs_portable 2.0 $placement"
-        "fcs_compute 65536 fcs_portable 2.0 $placement")
     fi
   done
   : >"$work/judged"

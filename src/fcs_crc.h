@@ -10,9 +10,9 @@
  * the Arduino library and the manual page read it from this header. */
 /* NOLINTBEGIN(cppcoreguidelines-macro-usage): C has no constexpr, and #if needs macros */
 #define FCS_CRC_VERSION_MAJOR 3
-#define FCS_CRC_VERSION_MINOR 10
+#define FCS_CRC_VERSION_MINOR 11
 #define FCS_CRC_VERSION_PATCH 0
-/* The same as a string, "3.10.0", made from the numbers above. */
+/* The same as a string, "3.11.0", made from the numbers above. */
 #define FCS_CRC_VERSION_TEXT_(major, minor, patch) #major "." #minor "." #patch
 #define FCS_CRC_VERSION_TEXT(major, minor, patch) FCS_CRC_VERSION_TEXT_(major, minor, patch)
 #define FCS_CRC_VERSION \

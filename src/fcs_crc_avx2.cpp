@@ -577,8 +577,10 @@ FCS_AVX2_INLINE void join_powers(const uint32_t* powers, int levels, vector plan
 // lanes into the fourth, for all 32 at once; the at most eight sums left, 4L bytes apart, are
 // joined one at a time by Horner's rule with the product of one value, which then has one
 // power to multiply by where three more levels would have had three.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): the power's parts, then the table's planes
 FCS_AVX2_ONCE uint32_t join_lanes(vector value[4], const vector planes[2][4], const vector parts[4],
                                   const vector table[4], int levels) {
+    // NOLINTEND(bugprone-easily-swappable-parameters)
     join_level<0>(value, planes[0], table);
     if (levels > 1) {
         join_level<1>(value, planes[1], table);

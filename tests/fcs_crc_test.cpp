@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <initializer_list>
+#include <iterator>
 #include <numeric>
 #include <random>
 #include <span>
@@ -465,9 +466,9 @@ TEST_F(FcsForms, LongInputsMatchTheDefinition) {
     heads.insert(heads.end(), ends.begin(), ends.end());
     std::vector<std::size_t> lengths{std::size_t{1} << 20, whole.size()};
     for (const std::size_t blocks : {1u, 2u, 3u, 5u, 32u}) {
-        for (const std::size_t head : heads) {
-            lengths.push_back(blocks * fcs_avx2_block_length + head);
-        }
+        std::transform(
+            heads.begin(), heads.end(), std::back_inserter(lengths),
+            [blocks](std::size_t head) { return blocks * fcs_avx2_block_length + head; });
     }
     for (const std::size_t length : lengths) {
         const std::span<const std::uint8_t> piece = whole.first(length);

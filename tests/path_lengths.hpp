@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 // The AVX2 form's lengths, and through the configuration the portable streams'.
@@ -24,17 +26,17 @@ inline std::vector<std::size_t> head_lane_ends() {
 // head's lanes; and before one to three blocks, the block itself and each head path again.
 inline std::vector<std::size_t> first_lengths_of_paths() {
     std::vector<std::size_t> heads{fcs_avx2_from, fcs_avx2_four_streams_up_to + 1};
-    for (const std::size_t up_to : head_lane_ends()) {
-        heads.push_back(up_to + 1);
-    }
+    const std::vector<std::size_t> ends = head_lane_ends();
+    std::transform(ends.begin(), ends.end(), std::back_inserter(heads),
+                   [](std::size_t up_to) { return up_to + 1; });
     std::vector<std::size_t> firsts{FCS_CRC_STREAMS_FROM};
     for (std::size_t blocks = 0; blocks <= 3; ++blocks) {
         if (blocks > 0) {
             firsts.push_back(blocks * fcs_avx2_block_length);
         }
-        for (const std::size_t head : heads) {
-            firsts.push_back(blocks * fcs_avx2_block_length + head);
-        }
+        std::transform(
+            heads.begin(), heads.end(), std::back_inserter(firsts),
+            [blocks](std::size_t head) { return blocks * fcs_avx2_block_length + head; });
     }
     return firsts;
 }
