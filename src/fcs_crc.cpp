@@ -233,8 +233,11 @@ static_assert(join(update_bytes(0, check_input, 4), update_bytes(0, check_input 
               "the FCS of two pieces joined is the FCS of both");
 
 #if FCS_CRC_AVX2
+constexpr size_t avx2_power_count = sizeof fcs_avx2_powers / sizeof fcs_avx2_powers[0];
+static_assert(sizeof fcs_avx2_power_bytes / sizeof fcs_avx2_power_bytes[0] == avx2_power_count,
+              "every power the AVX2 form keeps has its byte count");
 constexpr bool avx2_powers_are_the_powers() noexcept {
-    for (unsigned index = 0; index < 14; ++index) {
+    for (size_t index = 0; index < avx2_power_count; ++index) {
         if (fcs_avx2_powers[index] != x_to_the_8n(fcs_avx2_power_bytes[index])) {
             return false;
         }
