@@ -21,12 +21,12 @@
 #   portable form, at and beside the lengths where its paths change: 0.97 at 18 bytes (the
 #   same loop), 1.4 at 48 (the four streams' first), 1.8 at 64 (their last), 1.1 at 65 (the
 #   first lanes, of 8 bytes), 1.3 at 128, 1.5 at 256, 2.0 at 594 (lanes of 24), 1088 and 1518
-#   (of 40 and 48), and 2.5 at 4096 and 65536 (the blocks): from three fifths to four fifths
-#   of the lowest measured on either family, each fails where its path is dropped or its
-#   threshold moves past it (docs/measurements.md). A build without the form fails there: on
-#   such a processor it has lost its fastest loop. The ratio to zlib's crc32() at 1518 bytes
-#   is printed and held to no limit, since it moves the most; bench/versus_zlib.sh measures
-#   it at every size.
+#   (of 40 and 48), and 2.5 at 4096 and 65536 (the blocks): from three fifths to five sixths
+#   of the lowest measured on either family past 18 bytes, each fails where its path is
+#   dropped or its threshold moves past it (docs/measurements.md). A build without the form
+#   fails there: on such a processor it has lost its fastest loop. The ratio to zlib's
+#   crc32() at 1518 bytes is printed and held to no limit, since it moves the most;
+#   bench/versus_zlib.sh measures it at every size.
 # Those limits are judged so that a busy machine cannot fake a failure: pinned by taskset to
 # one core, each ratio comes from one run of both routines at the size in short,
 # randomly interleaved turns, as the ratio of their best rates, and the limits take turns,
