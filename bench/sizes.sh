@@ -10,13 +10,13 @@
 #   costs more than the row's budget, or the row has no budget. The budgets, in bytes:
 #     -Os: 192 on Cortex-M0+, M3 and M4 (GCC and clang), RISC-V (RV32IMC, RV32EC, with Zba),
 #          32-bit ARM Linux and x86-64 Linux; 256 on s390x Linux; 320 on AVR ATmega328P;
-#          24000 on x86-64 Linux with AVX2;
+#          21000 on x86-64 Linux with AVX2;
 #     -O2: 320 on Cortex-M0+, M3 and M4 under GCC, 400 under clang; 400 on RISC-V, AVR and
-#          32-bit ARM Linux; 600 on s390x Linux; 2400 on x86-64 Linux; 28000 with AVX2;
+#          32-bit ARM Linux; 600 on s390x Linux; 2400 on x86-64 Linux; 26000 with AVX2;
 #   so that an x86-64 build for size that compiled the 8 streams (1.2 KB more) fails;
 # - the AVX2 form's size under g++, in KB to a tenth, is not what the README (at -O2) and
 #   docs/measurements.md (at -Os and -O2) say;
-# - on the AVX2 rows, the AVX2 form takes more than 26000 bytes of code and data, or its
+# - on the AVX2 rows, the AVX2 form takes more than 24000 bytes of code and data, or its
 #   constant powers more than 108;
 # - the module's object code (objdump -d of fcs_crc.cpp, and of fcs_crc_avx2.cpp on the AVX2
 #   rows) is not the same at every C++ level from C++11 to the newest the compiler knows:
@@ -176,8 +176,8 @@ for target in "${targets[@]}"; do
         echo "sizes.sh: the AVX2 form's powers take $powers bytes for $name $optimisation, over 108" >&2
         echo "table" >>"$work/costs"
       fi
-      if [ "$form" -gt 26000 ]; then
-        echo "sizes.sh: the AVX2 form takes $form bytes for $name $optimisation, over 26000" >&2
+      if [ "$form" -gt 24000 ]; then
+        echo "sizes.sh: the AVX2 form takes $form bytes for $name $optimisation, over 24000" >&2
         echo "table" >>"$work/costs"
       fi
     fi
@@ -210,8 +210,10 @@ cat "$work/notes"
 # The budgets for computing an FCS, in bytes of code and table: round figures, a fifth to three
 # quarters over what each row measured when its budget was set, room for a compiler to place
 # its code otherwise but not for another loop or table (the 8 streams cost 1 to 4 KB). The
-# AVX2 rows are nearly all form, which its own check holds to 26000: a sixth over what each
-# measured, 20.2 and 24.1 KB, less than another loop of lanes would add.
+# AVX2 rows are nearly all form: 21000 at -Os is 770 bytes over the row when set (20230),
+# less than the 1.2 KB the 8 streams would add; 26000 at -O2 is 1.9 KB over (24092), and the
+# form's own check, 24000, 1.7 KB over the form (22255), both less than the 2.2 KB of another
+# loop of lanes.
 budgets=(
   "Cortex-M0+ GCC -Os:192" "Cortex-M0+ GCC -O2:320" "Cortex-M0+ clang -Os:192" "Cortex-M0+ clang -O2:400"
   "Cortex-M3 GCC -Os:192" "Cortex-M3 GCC -O2:320" "Cortex-M4 GCC -Os:192" "Cortex-M4 GCC -O2:320"
@@ -222,7 +224,7 @@ budgets=(
   "32-bit ARM Linux -Os:192" "32-bit ARM Linux -O2:400" "s390x Linux -Os:256" "s390x Linux -O2:600"
   # At -Os x86-64 takes the byte loop; the 8 streams are for builds for speed alone.
   "x86-64 Linux -Os:192" "x86-64 Linux -O2:2400"
-  "x86-64 Linux with AVX2 -Os:24000" "x86-64 Linux with AVX2 -O2:28000"
+  "x86-64 Linux with AVX2 -Os:21000" "x86-64 Linux with AVX2 -O2:26000"
 )
 failures=$(grep -cE '^(table|levels)$' "$work/costs" || true)
 for entry in "${budgets[@]}"; do

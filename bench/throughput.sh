@@ -20,10 +20,11 @@
 #   5 at 1518, 2.0 at 256 and 0.85 at 64; and, where the build has the AVX2 form, times the
 #   portable form, at and beside the lengths where its paths change: 0.97 at 18 bytes (the
 #   same loop), 1.4 at 48 (the four streams' first), 1.8 at 64 (their last), 1.1 at 65 (the
-#   first lanes, of 8 bytes), 1.3 at 128, 1.5 at 256, 2.0 at 594 (lanes of 24), 1088 and 1518
-#   (of 40 and 48), and 2.5 at 4096 and 65536 (the blocks): from three fifths to five sixths
-#   of the lowest measured on either family past 18 bytes, each fails where its path is
-#   dropped or its threshold moves past it (docs/measurements.md). A build without the form
+#   first lanes, of 8 bytes), 1.3 at 128, 1.5 at 256, 2.0 at 594 (lanes of 24), 1.8 at 1088
+#   and 1518 (of 40 and 48; 3.10's limit at 1518, since family 26 has not run these heads),
+#   and 2.5 at 4096 and 65536 (the blocks): 0.59 to 0.83 times the lowest measured on either
+#   family past 18 bytes. Those from 48 to 1518 bytes fail where a path is dropped
+#   or a threshold moves past them (docs/measurements.md). A build without the form
 #   fails there: on such a processor it has lost its fastest loop. The ratio to zlib's
 #   crc32() at 1518 bytes is printed and held to no limit, since it moves the most;
 #   bench/versus_zlib.sh measures it at every size.
@@ -263,7 +264,7 @@ if $has_avx2; then
       "fcs_compute 256 bytewise_256 2.0 $placement" "fcs_compute 64 bytewise_256 0.85 $placement")
     placed+=("fcs_compute 1518 zlib_crc32 - $placement")
     if [ "$portable" = fcs_portable ]; then
-      for limit in 18:0.97 48:1.4 64:1.8 65:1.1 128:1.3 256:1.5 594:2.0 1088:2.0 1518:2.0 4096:2.5 65536:2.5; do
+      for limit in 18:0.97 48:1.4 64:1.8 65:1.1 128:1.3 256:1.5 594:2.0 1088:1.8 1518:1.8 4096:2.5 65536:2.5; do
         placed+=("fcs_compute ${limit%:*} fcs_portable ${limit#*:} $placement")
       done
     fi

@@ -2,11 +2,12 @@
 // worst of 8 placements of the input. bench/versus_zlib.sh runs it pinned, with the sizes where
 // the module changes path, and heads and sums up its table.
 //
-// Usage: versus_zlib [--rounds=N] [--sweep] [SIZE...]
+// Usage: versus_zlib [--rounds=N] [--sweep] [--list] [SIZE...]
 // Without a SIZE, or with --sweep, it measures its own sweep (every 16 bytes from 48 to 1024,
 // every 64 from 1088 to 4096, 594, 1518, 16384 and 65536, and one byte below, at and one above
 // the first length of each of fcs_update's paths, as tests/path_lengths.hpp has them), with
-// the SIZEs given besides.
+// the SIZEs given besides. With --list it prints the sizes it would measure, one a line, and
+// measures none.
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <array>
@@ -169,7 +170,7 @@ bool both_agree(const placed_inputs& inputs, std::span<const std::size_t> sizes)
 
 std::vector<std::size_t> own_sweep() {
     std::vector<std::size_t> sizes;
-    for (std::size_t size = 48; size <= 1024; size += 16) {
+    for (std::size_t size = fcs_avx2_from; size <= 1024; size += 16) {
         sizes.push_back(size);
     }
     for (std::size_t size = 1088; size <= 4096; size += 64) {
@@ -187,10 +188,11 @@ std::vector<std::size_t> own_sweep() {
 }
 
 int refuse(const char* why, std::string_view argument) {
-    (void)std::fprintf(stderr,
-                       "versus_zlib: %s: '%.*s'\nUsage: versus_zlib [--rounds=N] [--sweep] "
-                       "[SIZE...], each SIZE 1 to %zu bytes\n",
-                       why, static_cast<int>(argument.size()), argument.data(), largest_size);
+    (void)std::fprintf(
+        stderr,
+        "versus_zlib: %s: '%.*s'\nUsage: versus_zlib [--rounds=N] [--sweep] [--list] "
+        "[SIZE...], each SIZE 1 to %zu bytes\n",
+        why, static_cast<int>(argument.size()), argument.data(), largest_size);
     return 2;
 }
 
@@ -204,6 +206,7 @@ bool read_number(std::string_view text, std::size_t& number) {
 int main(int argc, char** argv) {
     int rounds = default_rounds;
     bool sweep = false;
+    bool list = false;
     std::vector<std::size_t> sizes;
     for (const std::string_view argument :
          std::span{argv, static_cast<std::size_t>(argc)}.subspan(1)) {
@@ -211,6 +214,8 @@ int main(int argc, char** argv) {
         std::size_t number = 0;
         if (argument == "--sweep") {
             sweep = true;
+        } else if (argument == "--list") {
+            list = true;
         } else if (argument.starts_with(rounds_option)) {
             if (!read_number(argument.substr(rounds_option.size()), number) || number < 1 ||
                 number > 999) {
@@ -229,6 +234,12 @@ int main(int argc, char** argv) {
     }
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    if (list) {
+        for (const std::size_t size : sizes) {
+            (void)std::printf("%zu\n", size);
+        }
+        return 0;
+    }
 
     const placed_inputs inputs(sizes.back());
     if (!both_agree(inputs, sizes)) {

@@ -98,7 +98,10 @@ echo "$table"
 # Every size asked for is in the table, once, with its figures: a short table is no measurement.
 measured=$(awk '/^ *[0-9]/ { if (NF != 5 || $2 + 0 <= 0 || seen[$1]++) exit 1; print $1 }' <<<"$table") ||
   { echo "versus_zlib.sh: the table has a malformed or repeated line" >&2; exit 1; }
-missing=$(comm -23 <(printf '%s\n' "${sizes[@]}" 48 594 1518 4096 | sort -u) <(sort -u <<<"$measured"))
+# The sizes asked for, as the program lists them: its sweep and those given.
+asked=$("$program" --sweep --list "${sizes[@]}") || { echo "versus_zlib.sh: $program --list failed" >&2; exit 1; }
+[ -n "$asked" ] || { echo "versus_zlib.sh: $program lists no sizes" >&2; exit 1; }
+missing=$(comm -23 <(sort -u <<<"$asked") <(sort -u <<<"$measured"))
 [ -z "$missing" ] || { echo "versus_zlib.sh: the table lacks sizes $(tr '\n' ' ' <<<"$missing")" >&2; exit 1; }
 
 echo

@@ -15,8 +15,8 @@
 // input's nibble is added to register 1 a step before it becomes register 0. Where simple
 // vector operations take two cycles (AMD's family 26), one chain of 32 lanes waits on
 // itself, so blocks run in two chains side by side. A head runs in one: on family 25, where
-// they take one, a head of more than 1 KiB in two chains of shorter lanes took a third
-// longer or more than in one chain of longer lanes, whose steps keep the processor as busy.
+// they take one, a head of more than 1 KiB in two chains of shorter lanes took 29 to
+// 49 % longer than in one chain of longer lanes, whose steps keep the processor as busy.
 //
 // Why the linear register. The lanes run the conventional register r = ~v, whose step over a
 // zero byte from r = 0 stays 0: bytes of zeros before a block change nothing. So a head
@@ -105,9 +105,9 @@ static_assert(size_t{1} << all_lane_levels == lane_count, "a register's lanes jo
 constexpr size_t join_powers_at(size_t lane_length) {
     return 3 * (lane_length / fcs_avx2_head_lane_step - 1);
 }
-constexpr size_t merge_power_at = 24;
-constexpr size_t block_carry_at = 25;
-constexpr size_t pair_carry_at = 26;
+constexpr size_t merge_power_at = join_powers_at(block_lane_length) + 3;
+constexpr size_t block_carry_at = merge_power_at + 1;
+constexpr size_t pair_carry_at = merge_power_at + 2;
 constexpr bool joins_lanes_of(size_t lane_length) {
     return fcs_avx2_power_bytes[join_powers_at(lane_length)] == lane_length &&
            fcs_avx2_power_bytes[join_powers_at(lane_length) + 1] == 2 * lane_length &&
@@ -119,7 +119,7 @@ constexpr bool joins_lanes_from(size_t lane_length) {
 }
 static_assert(joins_lanes_from(fcs_avx2_head_lane_step) &&
                   block_lane_length % fcs_avx2_head_lane_step == 0 &&
-                  join_powers_at(block_lane_length) + 3 == merge_power_at &&
+                  pair_carry_at + 1 == sizeof fcs_avx2_powers / sizeof fcs_avx2_powers[0] &&
                   fcs_avx2_power_bytes[merge_power_at] == block_length &&
                   fcs_avx2_power_bytes[block_carry_at] == block_length - block_lane_length &&
                   fcs_avx2_power_bytes[pair_carry_at] == 2 * block_length - block_lane_length,

@@ -23,6 +23,9 @@ constexpr size_t fcs_avx2_lane_count = 32;
 constexpr size_t fcs_avx2_head_lane_step = 8;
 constexpr size_t fcs_avx2_block_lane_length = 64;
 constexpr size_t fcs_avx2_block_length = fcs_avx2_lane_count * fcs_avx2_block_lane_length;
+// Three powers for each lane length, and three for the blocks' two chains and carries.
+constexpr size_t fcs_avx2_power_count =
+    3 * (fcs_avx2_block_lane_length / fcs_avx2_head_lane_step) + 3;
 
 extern "C" {
 // Continues `value` over `count` bytes, on a processor with AVX2, where count is at least
@@ -36,7 +39,7 @@ FCS_CRC_INTERNAL uint32_t fcs_avx2_head_and_blocks(uint32_t value, const void* b
 // call, which cost a tenth of the time at 1518 bytes. fcs_crc.cpp proves each from the
 // definition.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): read by C++11 code without a library
-constexpr uint32_t fcs_avx2_powers[27] = {
+constexpr uint32_t fcs_avx2_powers[fcs_avx2_power_count] = {
     0xB1E6B092u, 0xA06A2517u, 0xED627DAEu,  // 8, 16 and 32 bytes
     0xA06A2517u, 0xED627DAEu, 0x88D14467u,  // 16, 32 and 64 bytes
     0x32B39DA3u, 0x15141C31u, 0xE5B592B8u,  // 24, 48 and 96 bytes
@@ -52,7 +55,7 @@ constexpr uint32_t fcs_avx2_powers[27] = {
 // 32 of them; the blocks' merge and carries take the last three. Written from the lengths
 // above, so that a change to one that leaves a power unchanged fails the proof.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-c-arrays): read by C++11 code without a library
-constexpr uint32_t fcs_avx2_power_bytes[27] = {
+constexpr uint32_t fcs_avx2_power_bytes[fcs_avx2_power_count] = {
     1 * fcs_avx2_head_lane_step,
     2 * fcs_avx2_head_lane_step,
     4 * fcs_avx2_head_lane_step,
