@@ -1,10 +1,8 @@
 // fcs_bench: throughput of fcs_compute and its peers over frames of many sizes, and of joins.
 // SPDX-License-Identifier: MIT
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <random>
 #include <span>
 #include <vector>
 
@@ -12,6 +10,7 @@
 
 #include "crc32_peers.hpp"
 #include "fcs_crc.hpp"
+#include "placed_input.hpp"
 #include "zlib_crc32.hpp"
 #if FCS_BENCH_FORMS
 #include "fcs_crc_forms.h"
@@ -47,9 +46,7 @@ const auto routines = std::to_array<routine>({
     {"fcs_portable", portable_compute},
 });
 
-// The speed limits are judged at several placements of the input: start offsets spread over a
-// page, in buffers 132 KiB apart, so that no one placement's luck with cache sets, or with
-// addresses that alias the stack modulo 4 KiB, decides a limit.
+// The speed limits are judged at several placements of the input (placed_input.hpp).
 const auto placed_routines = std::to_array<routine>({
     {"placed_fcs_compute", [](std::span<const std::uint8_t> bytes) { return fcs_compute(bytes); }},
     {"placed_fcs_portable", portable_compute},
@@ -58,22 +55,12 @@ const auto placed_routines = std::to_array<routine>({
 });
 constexpr auto placed_sizes =
     std::to_array<std::size_t>({18, 48, 64, 65, 128, 256, 594, 1088, 1518, 4096, 65536});
-constexpr std::size_t placements = 8;
-constexpr std::size_t placement_spacing = std::size_t{132} * 1024;
 
 // 18: the sample frame; 64: the shortest frame; 1518: the longest untagged frame; the
 // others spread the curve from a frame to a long buffer, with three between 128 bytes, where
 // the portable form's streams start, and 256, so that moving their start shows.
 constexpr auto sizes =
     std::to_array<std::size_t>({18, 64, 128, 160, 192, 224, 256, 512, 1518, 4096, 16384, 65536});
-
-std::vector<std::uint8_t> fixed_random_bytes(std::size_t count) {
-    std::mt19937 generator(0x54AC9BBDu);
-    std::vector<std::uint8_t> bytes(count);
-    std::generate(bytes.begin(), bytes.end(),
-                  [&generator] { return static_cast<std::uint8_t>(generator()); });
-    return bytes;
-}
 
 void time_routine(benchmark::State& state, crc_routine compute) {
     const auto data = fixed_random_bytes(static_cast<std::size_t>(state.range(0)));
@@ -84,17 +71,10 @@ void time_routine(benchmark::State& state, crc_routine compute) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-// Placement p starts (p * 1537) mod 4096 bytes into the p-th page-aligned buffer.
 void time_placed_routine(benchmark::State& state, crc_routine compute) {
-    const auto size = static_cast<std::size_t>(state.range(0));
-    const auto placement = static_cast<std::size_t>(state.range(1));
-    const std::size_t page = 4096;
-    static const auto arena = fixed_random_bytes(placements * placement_spacing + page);
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): an address as a number
-    const auto address = reinterpret_cast<std::uintptr_t>(arena.data());
-    const std::size_t aligned = (page - address % page) % page;
-    const std::span<const std::uint8_t> data = std::span{arena}.subspan(
-        aligned + placement * placement_spacing + placement * 1537 % page, size);
+    static const auto arena = placement_arena(0);
+    const std::span<const std::uint8_t> data = placed(
+        arena, static_cast<std::size_t>(state.range(1)), static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         benchmark::DoNotOptimize(data.data());
         benchmark::DoNotOptimize(compute(data));

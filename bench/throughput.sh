@@ -39,6 +39,8 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+fcs_script=throughput.sh
+source "$(dirname "${BASH_SOURCE[0]}")/host.sh"
 [ "$#" -le 3 ] || fcs_refuse "takes at most 3 arguments (Usage: bench/throughput.sh [BUILD_DIR] [REPETITIONS] [SVG_FILE])"
 build=${1:-build}
 repetitions=${2:-15}
@@ -77,17 +79,10 @@ compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")
 machine=$(uname -m)
 compiler_version=$("$compiler" --version) ||
   { echo "throughput.sh: '$compiler --version' failed" >&2; exit 1; }
-# The processor: vendor, family and model number, where the kernel says them. Whether it has
-# AVX2 decides which limits hold: no reading of /proc/cpuinfo, no judging.
-cpuinfo=$(</proc/cpuinfo) || { echo "throughput.sh: /proc/cpuinfo cannot be read" >&2; exit 1; }
-cpu_field() { sed -n "/^$1[[:space:]]*: /{s///p;q}" <<<"$cpuinfo"; }
-processor="$(cpu_field vendor_id) family $(cpu_field 'cpu family') model $(cpu_field model)"
-[ "$processor" != " family  model " ] || processor="an unidentified processor"
-has_avx2=false
-if [ "$machine" = x86_64 ] && grep -qw avx2 <<<"$cpuinfo"; then
-  has_avx2=true
-fi
-processor="$processor (\"$(cpu_field 'model name')\"), $($has_avx2 && echo with || echo without) AVX2"
+# Whether the processor has AVX2 decides which limits hold: no reading of /proc/cpuinfo, no
+# judging.
+fcs_read_processor
+processor="$processor (\"$model_name\"), $($has_avx2 && echo with || echo without) AVX2"
 echo "Build type ${build_type:-(none)}, ${compiler_version%%$'\n'*}, $machine, $processor."
 echo
 
@@ -135,9 +130,7 @@ fi
 
 # The core to pin to: the last this process may run on. Unpinned, a limit would be judged on
 # rates that a neighbour moves, so without taskset there is no judging.
-affinity=$(taskset -cp $$) || { echo "throughput.sh: 'taskset -cp $$' failed" >&2; exit 1; }
-core=${affinity##*[ ,-]}
-[[ $core =~ ^[0-9]+$ ]] || { echo "throughput.sh: taskset gave no core in '$affinity'" >&2; exit 1; }
+fcs_read_core
 pin=(taskset -c "$core")
 gate_repetitions=$((repetitions > 9 ? repetitions : 9))
 where="pinned to core $core"
@@ -225,16 +218,9 @@ echo
 echo "The portable form ($portable) on $processor: the median of $gate_repetitions ratios," \
   "each of the best rates of both routines in one repetition of short interleaved turns, $where."
 : >"$work/judged"
-# Where the build compiled the streams, its module's object says: fcs_crc_config.h decides,
-# by the target, the flags and FCS_CRC_STREAMS, and no copy of its rule here can drift.
-# Read whole, and known to be read only where it lists fcs_update, which every build defines:
-# an nm that failed or saw nothing must not pass for a build without streams.
-module_object=$(find "$build" -path '*/fcs_crc.dir/src/fcs_crc.cpp.o' -print -quit) ||
-  { echo "throughput.sh: find failed in $build" >&2; exit 1; }
-[ -n "$module_object" ] || { echo "throughput.sh: $build has no object of fcs_crc.cpp" >&2; exit 1; }
-module_symbols=$(nm -C "$module_object") || { echo "throughput.sh: 'nm -C $module_object' failed" >&2; exit 1; }
-grep -q ' T fcs_update$' <<<"$module_symbols" ||
-  { echo "throughput.sh: nm lists no fcs_update in $module_object" >&2; exit 1; }
+# Where the build compiled the streams, its module's object says: an nm that failed or saw
+# nothing must not pass for a build without streams.
+fcs_read_module_symbols "$build"
 if grep -q ' fcs_crc_detail::update_streams<' <<<"$module_symbols"; then
   textbook_limits=("$portable 128 nibble_conventional 1.3" "$portable 160 nibble_conventional 1.6"
     "$portable 192 nibble_conventional 1.8" "$portable 224 nibble_conventional 2.0"

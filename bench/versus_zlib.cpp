@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <random>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -23,6 +22,7 @@
 
 #include "fcs_crc.hpp"
 #include "path_lengths.hpp"
+#include "placed_input.hpp"
 #include "zlib_crc32.hpp"
 
 namespace {
@@ -30,13 +30,6 @@ namespace {
 using crc_routine = std::uint32_t (*)(std::span<const std::uint8_t>);
 using steady = std::chrono::steady_clock;
 
-// Placed as fcs_bench places its input for the limits: placement p starts (p * 1537) mod 4096
-// bytes into the p-th page-aligned buffer, the buffers 132 KiB apart, so that no one
-// placement's luck with cache sets, or with addresses that alias the stack modulo 4 KiB,
-// decides a size's figure.
-constexpr std::size_t placements = 8;
-constexpr std::size_t placement_spacing = std::size_t{132} * 1024;
-constexpr std::size_t page = 4096;
 // zlib counts in a 32-bit uInt, and a larger input would only measure the memory.
 constexpr std::size_t largest_size = std::size_t{1} << 20;
 
@@ -45,14 +38,6 @@ constexpr std::size_t largest_size = std::size_t{1} << 20;
 constexpr double turn_nanoseconds = 150e3;
 constexpr int turns_per_round = 3;
 constexpr int default_rounds = 9;
-
-std::vector<std::uint8_t> fixed_random_bytes(std::size_t count) {
-    std::mt19937 generator(0x54AC9BBDu);
-    std::vector<std::uint8_t> bytes(count);
-    std::generate(bytes.begin(), bytes.end(),
-                  [&generator] { return static_cast<std::uint8_t>(generator()); });
-    return bytes;
-}
 
 // Nanoseconds per call over `calls` calls. The start is read through a volatile on each call,
 // so that a compiler that sees the routine cannot hoist it out of the loop as one call.
@@ -131,29 +116,12 @@ placement_figures measure_placement(std::span<const std::uint8_t> data, int roun
     return figures;
 }
 
-class placed_inputs {
-  public:
-    explicit placed_inputs(std::size_t longest)
-        : arena_(fixed_random_bytes(placements * placement_spacing + page + longest)) {}
-
-    std::span<const std::uint8_t> at(std::size_t placement, std::size_t size) const {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): an address as a number
-        const auto address = reinterpret_cast<std::uintptr_t>(arena_.data());
-        const std::size_t aligned = (page - address % page) % page;
-        return std::span{arena_}.subspan(
-            aligned + placement * placement_spacing + placement * 1537 % page, size);
-    }
-
-  private:
-    std::vector<std::uint8_t> arena_;
-};
-
 // A routine that disagrees would make its time meaningless: none is timed then.
-bool both_agree(const placed_inputs& inputs, std::span<const std::size_t> sizes) {
+bool both_agree(std::span<const std::uint8_t> arena, std::span<const std::size_t> sizes) {
     bool agree = true;
     for (const std::size_t size : sizes) {
         for (std::size_t placement = 0; placement < placements; ++placement) {
-            const auto data = inputs.at(placement, size);
+            const auto data = placed(arena, placement, size);
             const std::uint32_t module = fcs_compute(data);
             const std::uint32_t zlib = zlib_crc32(data);
             if (module != zlib) {
@@ -241,16 +209,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const placed_inputs inputs(sizes.back());
-    if (!both_agree(inputs, sizes)) {
+    // Placed as fcs_bench places its input for the limits.
+    const auto arena = placement_arena(sizes.back());
+    if (!both_agree(arena, sizes)) {
         return 1;
     }
     // A core that has been idle runs slowly at first: a tenth of a second of calls lifts its
     // clock before the first size is timed.
     const auto warm_until = steady::now() + std::chrono::milliseconds(100);
     while (steady::now() < warm_until) {
-        (void)nanoseconds_per_call(module_compute, inputs.at(0, 1518), 64);
-        (void)nanoseconds_per_call(zlib_crc32, inputs.at(0, 1518), 64);
+        (void)nanoseconds_per_call(module_compute, placed(arena, 0, 1518), 64);
+        (void)nanoseconds_per_call(zlib_crc32, placed(arena, 0, 1518), 64);
     }
 
     (void)std::printf(
@@ -262,7 +231,8 @@ int main(int argc, char** argv) {
     for (const std::size_t size : sizes) {
         size_figures worst{size, 0, {1e300, 0, 0}};
         for (std::size_t placement = 0; placement < placements; ++placement) {
-            const placement_figures figures = measure_placement(inputs.at(placement, size), rounds);
+            const placement_figures figures =
+                measure_placement(placed(arena, placement, size), rounds);
             if (figures.median_ratio < worst.worst.median_ratio) {
                 worst.placement = placement;
                 worst.worst = figures;

@@ -20,6 +20,8 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/script_rules.sh"
+fcs_script=versus_zlib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/host.sh"
 usage="Usage: bench/versus_zlib.sh BUILD_DIR [ROUNDS [SIZE...]]"
 
 [ "$#" -ge 1 ] || fcs_refuse "needs the build folder ($usage)"
@@ -57,34 +59,21 @@ compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' <<<"$cache_lines")
 machine=$(uname -m)
 compiler_version=$("$compiler" --version) ||
   { echo "versus_zlib.sh: '$compiler --version' failed" >&2; exit 1; }
-cpuinfo=$(</proc/cpuinfo) || { echo "versus_zlib.sh: /proc/cpuinfo cannot be read" >&2; exit 1; }
-cpu_field() { sed -n "/^$1[[:space:]]*: /{s///p;q}" <<<"$cpuinfo"; }
-processor="$(cpu_field vendor_id) family $(cpu_field 'cpu family') model $(cpu_field model)"
-[ "$processor" != " family  model " ] || processor="an unidentified processor"
+fcs_read_processor
 avx2=without
-if [ "$machine" = x86_64 ] && grep -qw avx2 <<<"$cpuinfo"; then
+if $has_avx2; then
   avx2=with
 fi
-# Whether the build has the AVX2 form, its module's object says (fcs_crc_config.h decides):
-# read whole, and known to be read only where it lists fcs_update, which every build defines.
-module_object=$(find "$build" -path '*/fcs_crc.dir/src/fcs_crc.cpp.o' -print -quit) ||
-  { echo "versus_zlib.sh: find failed in $build" >&2; exit 1; }
-[ -n "$module_object" ] || { echo "versus_zlib.sh: $build has no object of fcs_crc.cpp" >&2; exit 1; }
-module_symbols=$(nm "$module_object") || { echo "versus_zlib.sh: 'nm $module_object' failed" >&2; exit 1; }
-grep -q ' T fcs_update$' <<<"$module_symbols" ||
-  { echo "versus_zlib.sh: nm lists no fcs_update in $module_object" >&2; exit 1; }
+# Whether the build has the AVX2 form, its module's object says.
+fcs_read_module_symbols "$build"
 form="without the AVX2 form"
 if grep -q ' T fcs_form_avx2$' <<<"$module_symbols"; then
   form="with the AVX2 form"
 fi
-
-# The core to pin to: the last this process may run on, as throughput.sh takes it.
-affinity=$(taskset -cp $$) || { echo "versus_zlib.sh: 'taskset -cp $$' failed" >&2; exit 1; }
-core=${affinity##*[ ,-]}
-[[ $core =~ ^[0-9]+$ ]] || { echo "versus_zlib.sh: taskset gave no core in '$affinity'" >&2; exit 1; }
+fcs_read_core
 
 echo "Build type ${build_type:-(none)} $form, ${compiler_version%%$'\n'*}, $machine," \
-  "$processor (\"$(cpu_field 'model name')\"), $avx2 AVX2; pinned to core $core."
+  "$processor (\"$model_name\"), $avx2 AVX2; pinned to core $core."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if ! taskset -c "$core" "$program" --rounds="$rounds" --sweep "${sizes[@]}" >"$work/table" 2>"$work/errors"; then
